@@ -1,0 +1,5 @@
+# Address and undefined-behaviour sanitizers for the whole build when HORVEL_SANITIZE is on.
+if(HORVEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

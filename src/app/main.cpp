@@ -1,0 +1,30 @@
+#include "ExitSignals.h"
+#include "Platform.h"
+#include "THorvel.h"
+
+#include <QApplication>
+#include <QSessionManager>
+
+int main(int argc, char* argv[]) {
+    InstallExitSignalHandlers();
+    // A second copy in the same session leaves at once, silently, before touching anything.
+    const std::unique_ptr<SingleInstanceMarker> marker = createSingleInstanceMarker();
+    if (!marker->acquire(QStringLiteral("HORVEL_MAP")))
+        return 0;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Horvel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Horvel"));
+    QApplication::setOrganizationName(QStringLiteral("VelmontDev"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Platform platform = createPlatform();
+    THorvel clock(platform);
+
+    const std::unique_ptr<ExitSignals> exitSignals = createExitSignals();
+    QObject::connect(exitSignals.get(), &ExitSignals::exitRequested, &clock, &THorvel::Exit1Click);
+    QObject::connect(exitSignals.get(), &ExitSignals::sessionEnding, &clock, &THorvel::EndSession);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &clock,
+                     [&clock](QSessionManager&) { clock.EndSession(); });
+    return app.exec();
+}

@@ -1,0 +1,28 @@
+#include "ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+ProgramFolder::ProgramFolder(const QString& executablePath, const QString& folder,
+                             const QString& writableFallback, const QStringList& sharedDataDirs)
+    : m_executablePath(executablePath), m_folder(folder) {
+    const bool writable = QFileInfo(m_folder).isWritable();
+    m_writableFolder = writable ? m_folder : writableFallback;
+    m_searchFolders << m_writableFolder;
+    if (!writable)
+        m_searchFolders << m_folder;
+    m_searchFolders << sharedDataDirs;
+}
+
+QString ProgramFolder::shippedFile(const QString& name) const {
+    for (const QString& dir : m_searchFolders) {
+        const QString path = QDir(dir).filePath(name);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return writableFile(name);
+}
+
+QString ProgramFolder::writableFile(const QString& name) const {
+    return QDir(m_writableFolder).filePath(name);
+}

@@ -1,0 +1,46 @@
+#include "XdgAutostart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+QString XdgAutostart::entryPath(const QString& name) {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).filePath(QStringLiteral("autostart/") + name.toLower() +
+                                 QStringLiteral(".desktop"));
+}
+
+QString XdgAutostart::execLine(const QString& executablePath) {
+    // A quoted argument escapes the double quote, backquote, dollar sign and backslash; a percent
+    // sign is doubled in any case, since the launcher expands field codes before anything else.
+    QString quoted;
+    for (const QChar c : executablePath) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        if (c == u'%')
+            quoted += u'%';
+        quoted += c;
+    }
+    // The launcher unescapes the string value once before it splits the command line.
+    quoted.replace(u'\\', QStringLiteral("\\\\"));
+    return u'"' + quoted + u'"';
+}
+
+void XdgAutostart::write(const QString& name, const QString& executablePath) {
+    const QString path = entryPath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return; // failures of the run entry are not reported
+    QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n"
+                                   "Terminal=false\nX-GNOME-Autostart-enabled=true\n")
+                        .arg(name, execLine(executablePath));
+    file.write(entry.toUtf8());
+    file.commit();
+}
+
+void XdgAutostart::remove(const QString& name) { QFile::remove(entryPath(name)); }
+
+bool XdgAutostart::exists(const QString& name) const { return QFile::exists(entryPath(name)); }

@@ -1,0 +1,129 @@
+#include "SettingsFields.h"
+
+#include "SettingsValues.h"
+
+namespace {
+
+std::vector<SettingField> buildFields() {
+    using S = Settings;
+    std::vector<SettingField> f = {
+        {"Left", &S::Left},
+        {"Top", &S::Top},
+        {"Color", &S::Color},
+        {"FColor", &S::FColor},
+        {"FSize", &S::FSize},
+        {"FCharset", &S::FCharset},
+        {"FName", &S::FName},
+        {"FontStyle", &S::FontStyle},
+        {"CalFColor", &S::CalFColor},
+        {"CalFSize", &S::CalFSize},
+        {"CalFCharset", &S::CalFCharset},
+        {"CalFName", &S::CalFName},
+        {"CalFontStyle", &S::CalFontStyle},
+        {"CoolBarVisible", &S::CoolBarVisible},
+        {"TInterval", &S::TInterval, 0, 5},
+        {"TimerPriority", &S::TimerPriority, 0, 6},
+        {"TimeandDateFormat", &S::TimeandDateFormat},
+        {"Locked", &S::Locked},
+        {"HBeepEnabled", &S::HBeepEnabled},
+        {"FileName1", &S::FileName1},
+        {"FileName2", &S::FileName2},
+        {"FastUpdate", &S::FastUpdate},
+        {"ShowHotkeysHint", &S::ShowHotkeysHint},
+        {"HBeepTimeProportional", &S::HBeepTimeProportional},
+        {"HBeep24HoursFormat", &S::HBeep24HoursFormat},
+        {"Anchor", &S::Anchor},
+        {"ScreenResolution.x", &S::ScreenResolutionX},
+        {"ScreenResolution.y", &S::ScreenResolutionY},
+        {"AlarmEnabled", &S::AlarmEnabled},
+        {"ShowTrayIcon", &S::ShowTrayIcon},
+        {"StartWithWindows", &S::StartWithWindows},
+        {"HBeepInterval", &S::HBeepInterval},
+        {"BlinkColon", &S::BlinkColon},
+        {"TimerVisible", &S::TimerVisible},
+        {"TimerStyle", &S::TimerStyle},
+        {"ShadowX", &S::ShadowX},
+        {"ShadowY", &S::ShadowY},
+        {"BGBitMapChecked", &S::BGBitMapChecked},
+        {"FGBitMapChecked", &S::FGBitMapChecked},
+        {"BGBitMapFileName", &S::BGBitMapFileName},
+        {"FGBitMapFileName", &S::FGBitMapFileName},
+        {"BStretch", &S::BStretch},
+        {"FStretch", &S::FStretch},
+        {"FlashAlarm", &S::FlashAlarm},
+        {"TrayOneClick", &S::TrayOneClick},
+        {"AskMessage", &S::AskMessage},
+        {"ShowQuick", &S::ShowQuick},
+        {"HotKeys", &S::HotKeys},
+    };
+    for (int i = 0; i < int(Settings{}.HotKeyTable.size()); ++i)
+        f.push_back({QStringLiteral("HotKey%1").arg(i), HotKeySlot{i}});
+    const std::vector<SettingField> rest = {
+        {"WeekNumbers1", &S::WeekNumbers1},
+        {"EuroFormat1", &S::EuroFormat1},
+        {"PlayHourly", &S::PlayHourly},
+        {"PlayHalfHourly", &S::PlayHalfHourly},
+        {"port", &S::port},
+        {"server", &S::server},
+        {"inet_time", &S::inet_time},
+        {"inet_when", &S::inet_when},
+        {"inet_onstart", &S::inet_onstart},
+        {"server_id", &S::server_id, 0}, // a negative index reads as 0, its default
+        {"inet_enabled", &S::inet_enabled},
+        {"use_SNTP", &S::use_SNTP},
+        {"inet_timeout", &S::inet_timeout},
+        {"theme_id", &S::theme_id},
+    };
+    f.insert(f.end(), rest.begin(), rest.end());
+    return f;
+}
+
+} // namespace
+
+const std::vector<SettingField>& OptionFields() {
+    static const std::vector<SettingField> fields = buildFields();
+    return fields;
+}
+
+void SetFieldFromText(const SettingField& field, const QString& text, Settings& s) {
+    std::visit(
+        [&](auto target) {
+            using T = decltype(target);
+            if constexpr (std::is_same_v<T, int Settings::*>) {
+                const std::optional<int> v = SettingsValues::ParseInteger(text);
+                if (v && *v >= field.min && *v <= field.max)
+                    s.*target = *v;
+            } else if constexpr (std::is_same_v<T, bool Settings::*>) {
+                if (const std::optional<bool> v = SettingsValues::ParseBoolean(text))
+                    s.*target = *v;
+            } else if constexpr (std::is_same_v<T, QString Settings::*>) {
+                s.*target = text;
+            } else if constexpr (std::is_same_v<T, QTime Settings::*>) {
+                // A text that is not a time leaves the previous value, which is midnight at start.
+                s.*target = SettingsValues::ParseTimeOfDay(text).value_or(QTime(0, 0));
+            } else {
+                if (const std::optional<int> v = SettingsValues::ParseInteger(text))
+                    s.HotKeyTable[size_t(target.index)] = *v;
+            }
+        },
+        field.target);
+}
+
+QString FieldText(const SettingField& field, const Settings& s) {
+    return std::visit(
+        [&](auto target) -> QString {
+            using T = decltype(target);
+            if constexpr (std::is_same_v<T, int Settings::*>)
+                return SettingsValues::IntegerText(s.*target);
+            else if constexpr (std::is_same_v<T, bool Settings::*>)
+                return SettingsValues::BooleanText(s.*target);
+            else if constexpr (std::is_same_v<T, QString Settings::*>)
+                return s.*target;
+            else if constexpr (std::is_same_v<T, QTime Settings::*>)
+                return SettingsValues::TimeOfDayText(s.*target);
+            else
+                return SettingsValues::IntegerText(s.HotKeyTable[size_t(target.index)]);
+        },
+        field.target);
+}
+

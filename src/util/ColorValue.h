@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QColor>
+
+// Colours as the settings and themes keep them: 0x00BBGGRR for a plain colour (red in the low
+// byte), or 0x80000000 plus an index for one of the system's colours.
+namespace ColorValues {
+
+QColor ToQColor(int value);
+
+} // namespace ColorValues

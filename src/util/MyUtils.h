@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// Small text helpers shared by the whole program. Every text is cut to 255 characters first, so
+// the results never grow beyond that either.
+namespace MyUtils {
+
+constexpr int MaxTextLength = 255;
+
+// The text cut to MaxTextLength characters, never splitting a surrogate pair.
+QString ShortText(const QString& text);
+
+// The text in upper case by the user's locale.
+QString StrUpper(const QString& text);
+
+// The text up to the first `ch` (with it when inclusive); the whole text when `ch` does not occur.
+QString CopyBefore(const QString& text, QChar ch, bool inclusive);
+
+// Repeats n times: cut the text to begin at the first `ch` (inclusive) or just after it. When `ch`
+// does not occur the result is empty. Inclusive cuts land on `ch` again, so they cut only once.
+QString FieldAfter(const QString& text, QChar ch, bool inclusive, int n);
+
+// Every `from` replaced by `to` when enabled; the text unchanged otherwise.
+QString ReplaceChar(const QString& text, QChar from, QChar to, bool enabled);
+
+// The text without any character that occurs in `chars`.
+QString StripChars(const QString& text, const QString& chars);
+
+// A text that begins with a double quote gives the quoted string: a doubled quote inside stands
+// for one, anything after the closing quote is dropped, an unclosed quote runs to the end.
+// Any other text is returned unchanged.
+QString Unquote(const QString& text);
+
+} // namespace MyUtils

@@ -1,0 +1,92 @@
+#include "MyUtils.h"
+
+#include <QtTest>
+
+using namespace MyUtils;
+
+class TestMyUtils : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copyBefore_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("inclusive");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("without") << "key=value=x" << false << "key";
+        QTest::newRow("with") << "key=value=x" << true << "key=";
+        QTest::newRow("absent") << "plain" << true << "plain";
+        QTest::newRow("first char") << "=x" << false << "";
+        QTest::newRow("empty") << "" << false << "";
+    }
+    void copyBefore() {
+        QFETCH(QString, text);
+        QFETCH(bool, inclusive);
+        QFETCH(QString, expected);
+        QCOMPARE(CopyBefore(text, u'=', inclusive), expected);
+    }
+
+    void fieldAfter_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("inclusive");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("once") << "a,b,c" << false << 1 << "b,c";
+        QTest::newRow("twice") << "a,b,c" << false << 2 << "c";
+        QTest::newRow("past the last") << "a,b,c" << false << 3 << "";
+        QTest::newRow("zero times") << "a,b,c" << false << 0 << "a,b,c";
+        QTest::newRow("absent") << "abc" << false << 1 << "";
+        QTest::newRow("inclusive once") << "a,b,c" << true << 1 << ",b,c";
+        QTest::newRow("inclusive repeats cut once") << "a,b,c" << true << 3 << ",b,c";
+        QTest::newRow("inclusive absent") << "abc" << true << 2 << "";
+        QTest::newRow("trailing separator") << "a," << false << 1 << "";
+    }
+    void fieldAfter() {
+        QFETCH(QString, text);
+        QFETCH(bool, inclusive);
+        QFETCH(int, n);
+        QFETCH(QString, expected);
+        QCOMPARE(FieldAfter(text, u',', inclusive, n), expected);
+    }
+
+    void unquote_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "C:\\a b.wav" << "C:\\a b.wav";
+        QTest::newRow("quoted") << "\"a b.wav\" /x" << "a b.wav";
+        QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\" rest" << "say \"hi\"";
+        QTest::newRow("unclosed") << "\"a b" << "a b";
+        QTest::newRow("lone quote") << "\"" << "";
+        QTest::newRow("empty quotes") << "\"\"" << "";
+        QTest::newRow("quote not first") << " \"a\"" << " \"a\"";
+    }
+    void unquote() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(Unquote(text), expected);
+    }
+
+    void replaceStripUpper() {
+        QCOMPARE(ReplaceChar("a/b/c", u'/', u'-', true), QString("a-b-c"));
+        QCOMPARE(ReplaceChar("a/b/c", u'/', u'-', false), QString("a/b/c"));
+        QCOMPARE(StripChars("h:m-s d", ":- "), QString("hmsd"));
+        QCOMPARE(StripChars("abc", ""), QString("abc"));
+        QCOMPARE(StrUpper("car.wav"), QString("CAR.WAV"));
+    }
+
+    // Texts are cut to 255 characters before any work, and a surrogate pair is never split.
+    void longTexts() {
+        const QString longText = QString(300, u'x') + u',' + u'y';
+        QCOMPARE(CopyBefore(longText, u',', false).size(), 255);
+        QCOMPARE(FieldAfter(longText, u',', false, 1), QString());
+        QCOMPARE(StrUpper(longText).size(), 255);
+        QCOMPARE(Unquote(u'"' + QString(400, u'q')).size(), 254);
+
+        const QString pairAtEdge = QString(254, u'a') + QString::fromUcs4(U"\U0001F600");
+        const QString cut = ShortText(pairAtEdge);
+        QCOMPARE(cut.size(), 254);
+        QVERIFY(!cut.back().isHighSurrogate());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestMyUtils)
+#include "tst_myutils.moc"

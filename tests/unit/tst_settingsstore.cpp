@@ -1,0 +1,200 @@
+#include "MemoryRunAtLogon.h"
+#include "SettingsFields.h"
+#include "SettingsStore.h"
+#include "XdgAutostart.h"
+
+#include <QtTest>
+
+// The test runner gives every test its own HOME and XDG folders, so the store's real location
+// (an INI file in the user's config folder) is a fresh, empty one here.
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+
+    static QStringList allTexts(const Settings& s) {
+        QStringList texts;
+        for (const SettingField& field : OptionFields())
+            texts << field.name + u'=' + FieldText(field, s);
+        return texts;
+    }
+
+    static Settings loadWith(const QString& name, const QString& text) {
+        const auto key = SettingsStore::OpenKey();
+        key->clear();
+        key->setValue(SettingsStore::OptionsSection + u'/' + name, text);
+        return SettingsStore::LoadSettings(*key);
+    }
+
+private slots:
+    void init() { SettingsStore::OpenKey()->clear(); }
+
+    void storeLivesInTheUsersConfigFolder() {
+        const QString file = SettingsStore::OpenKey()->fileName();
+        QCOMPARE(file, qEnvironmentVariable("XDG_CONFIG_HOME") + "/VelmontDev/Timer.conf");
+    }
+
+    void emptyStoreGivesEveryDefault() {
+        const Settings loaded = SettingsStore::LoadSettings(*SettingsStore::OpenKey());
+        QCOMPARE(allTexts(loaded), allTexts(Settings{}));
+        QCOMPARE(loaded.inet_time, QTime(12, 0));
+        QVERIFY(loaded.FormatItems.isEmpty());
+        QCOMPARE(OptionFields().size(), size_t(76)); // 62 values and HotKey0 to HotKey13
+    }
+
+    void singleValues_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("boolean 5 is true") << "HBeepEnabled" << "5" << "1";
+        QTest::newRow("boolean -1 is true") << "PlayHalfHourly" << "-1" << "1";
+        QTest::newRow("boolean 0") << "ShowTrayIcon" << "0" << "0";
+        QTest::newRow("boolean text gives default") << "ShowTrayIcon" << "yes" << "1";
+        QTest::newRow("integer text gives default") << "ShadowX" << "abc" << "4";
+        QTest::newRow("integer negative") << "ShadowX" << "-10" << "-10";
+        QTest::newRow("integer with plus") << "FSize" << "+20" << "20";
+        QTest::newRow("integer with blanks") << "FSize" << " 20" << "12";
+        QTest::newRow("integer hexadecimal") << "FSize" << "0x14" << "12";
+        QTest::newRow("integer too large") << "Left" << "2147483648" << "700";
+        QTest::newRow("integer smallest") << "Left" << "-2147483648" << "-2147483648";
+        QTest::newRow("empty integer") << "Top" << "" << "1";
+        QTest::newRow("system colour") << "CalFColor" << "-2147483640" << "-2147483640";
+        QTest::newRow("server_id negative") << "server_id" << "-3" << "0";
+        QTest::newRow("server_id") << "server_id" << "4" << "4";
+        QTest::newRow("TInterval out of range") << "TInterval" << "6" << "1";
+        QTest::newRow("TInterval highest") << "TInterval" << "5" << "5";
+        QTest::newRow("TimerPriority out of range") << "TimerPriority" << "7" << "3";
+        QTest::newRow("TimerPriority negative") << "TimerPriority" << "-1" << "3";
+        QTest::newRow("inet_time not a time") << "inet_time" << "noon" << "00:00:00";
+        QTest::newRow("inet_time 24-hour") << "inet_time" << "7:05" << "07:05:00";
+        QTest::newRow("inet_time with seconds") << "inet_time" << "23:59:58" << "23:59:58";
+        QTest::newRow("inet_time PM") << "inet_time" << "7:30 PM" << "19:30:00";
+        QTest::newRow("inet_time 12 AM") << "inet_time" << "12:15 AM" << "00:15:00";
+        QTest::newRow("inet_time out of range") << "inet_time" << "25:00" << "00:00:00";
+        QTest::newRow("string kept") << "FName" << "DejaVu Sans" << "DejaVu Sans";
+        QTest::newRow("empty string kept") << "theme_id" << "" << "";
+        QTest::newRow("format with comma") << "TimeandDateFormat" << "mmm d, yyy" << "mmm d, yyy";
+        QTest::newRow("hotkey") << "HotKey6" << "24699" << "24699";
+        QTest::newRow("hotkey malformed") << "HotKey13" << "F12" << "0";
+    }
+    void singleValues() {
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        QFETCH(QString, loaded);
+        const Settings s = loadWith(name, stored);
+        const auto field = std::find_if(OptionFields().begin(), OptionFields().end(),
+                                        [&](const SettingField& f) { return f.name == name; });
+        QVERIFY(field != OptionFields().end());
+        QCOMPARE(FieldText(*field, s), loaded);
+    }
+
+    // A hand-edited file with an unquoted comma is read back as the text it was.
+    void handEditedListValue() {
+        const QString file = SettingsStore::OpenKey()->fileName();
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Options]\nTimeandDateFormat=hh:mm, dd\nShadowX=1,2\n");
+        f.close();
+        const Settings s = SettingsStore::LoadSettings(*SettingsStore::OpenKey());
+        QCOMPARE(s.TimeandDateFormat, QString("hh:mm, dd"));
+        QCOMPARE(s.ShadowX, 4);
+    }
+
+    void roundTrip() {
+        Settings s;
+        s.Left = -20;
+        s.Top = 3000;
+        s.Anchor = 3;
+        s.Locked = true;
+        s.ShowTrayIcon = false;
+        s.TimeandDateFormat = "hh'h'mm \"x\" d/m/y = 100%";
+        s.FName = "Liberation Serif";
+        s.FColor = 0x123456;
+        s.CalFColor = -2147483643;
+        s.TInterval = 0;
+        s.TimerPriority = 6;
+        s.FileName1 = "/tmp/a b/chime.wav";
+        s.HotKeyTable = {1, 2, 3, 4, 5, 6, 24699, 8, 9, 10, 11, 12, 13, 0x8000 | 65};
+        s.StartWithWindows = false;
+        s.server = "time.example.test";
+        s.server_id = 2;
+        s.port = 3737;
+        s.inet_time = QTime(18, 45, 10);
+        s.theme_id = "Dark & bold";
+        s.FormatItems = {"hh:mm", "", "dddd, d mmmm yyy", "ünïcödé"};
+        MemoryRunAtLogon run;
+        SettingsStore::SaveSettings(*SettingsStore::OpenKey(), s, run, "/opt/horvel/horvel");
+        const Settings loaded = SettingsStore::LoadSettings(*SettingsStore::OpenKey());
+        QCOMPARE(allTexts(loaded), allTexts(s));
+        QCOMPARE(loaded.FormatItems, s.FormatItems);
+        QCOMPARE(loaded.inet_time, s.inet_time);
+    }
+
+    void formatItemsLineEnds_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("mixed") << QByteArray("a\rb\nc\r\nd") << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("no final end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("empty line") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+        QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+        QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""};
+    }
+    void formatItemsLineEnds() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, lines);
+        SettingsStore::OpenKey()->setValue(SettingsStore::FormatItemsValue, stored);
+        QCOMPARE(SettingsStore::LoadSettings(*SettingsStore::OpenKey()).FormatItems, lines);
+    }
+
+    void formatItemsSavedWithCrLfOrNotAtAll() {
+        Settings s;
+        MemoryRunAtLogon run;
+        s.FormatItems = {"a", "b"};
+        SettingsStore::SaveSettings(*SettingsStore::OpenKey(), s, run, "/x");
+        QCOMPARE(SettingsStore::OpenKey()->value(SettingsStore::FormatItemsValue).toByteArray(),
+                 QByteArray("a\r\nb\r\n"));
+        s.FormatItems.clear();
+        SettingsStore::SaveSettings(*SettingsStore::OpenKey(), s, run, "/x");
+        QVERIFY(!SettingsStore::OpenKey()->contains(SettingsStore::FormatItemsValue));
+    }
+
+    // The save keeps values it does not own, such as the lists other windows write.
+    void saveKeepsOtherValues() {
+        SettingsStore::OpenKey()->setValue("Servers", QByteArray("a\r\n"));
+        MemoryRunAtLogon run;
+        SettingsStore::SaveSettings(*SettingsStore::OpenKey(), Settings{}, run, "/x");
+        QCOMPARE(SettingsStore::OpenKey()->value("Servers").toByteArray(), QByteArray("a\r\n"));
+    }
+
+    void runEntryFollowsStartWithWindows() {
+        XdgAutostart autostart;
+        const QString entry = XdgAutostart::entryPath("Horvel");
+        QVERIFY(entry.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/"));
+        QVERIFY(entry.endsWith("/horvel.desktop"));
+
+        Settings s; // StartWithWindows defaults to on, so the first save creates the entry
+        const QString exe = "/opt/my clock/100%/horvel";
+        SettingsStore::SaveSettings(*SettingsStore::OpenKey(), s, autostart, exe);
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains("\nExec=\"/opt/my clock/100%%/horvel\"\n"), qPrintable(text));
+        QVERIFY(text.contains("\nName=Horvel\n"));
+        file.close();
+
+        SettingsStore::SaveSettings(*SettingsStore::OpenKey(), s, autostart, exe); // rewritten
+        QVERIFY(autostart.exists("Horvel"));
+        s.StartWithWindows = false;
+        SettingsStore::SaveSettings(*SettingsStore::OpenKey(), s, autostart, exe);
+        QVERIFY(!QFile::exists(entry));
+    }
+
+    void execLineQuoting() {
+        QCOMPARE(XdgAutostart::execLine("/usr/bin/horvel"), QString("\"/usr/bin/horvel\""));
+        QCOMPARE(XdgAutostart::execLine("/a\"b$c`d\\e"),
+                 QString("\"/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e\""));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"
