@@ -12,7 +12,7 @@ function(horvel_add_test)
   add_test(NAME ${T_NAME}
            COMMAND "${CMAKE_SOURCE_DIR}/tests/support/isolated-run" $<TARGET_FILE:${T_NAME}>)
   set(env "QT_QPA_PLATFORM=${platform}" "SDL_AUDIODRIVER=dummy"
-          "HORVEL_PROGRAM_DIR=${CMAKE_BINARY_DIR}" "HORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+          "HORVEL_BUILD_DIR=${CMAKE_BINARY_DIR}" "HORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
   if(T_LABELS)
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")

@@ -25,7 +25,7 @@ DateTimeValue Encode(int year, int month, int day, int hour, int minute, int sec
 }
 
 DateTimeParts Decode(DateTimeValue value) {
-    if (!std::isfinite(value))
+    if (std::isnan(value))
         value = 0;
     value = std::clamp(value, MinValue, MaxValue);
     const qint64 totalMs = std::llround(value * double(MsecsPerDay));

@@ -32,6 +32,8 @@ private slots:
         QTest::newRow("negative") << -1.25 << QDateTime(QDate(1899, 12, 29), QTime(6, 0)) << 5;
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN()
                                       << QDateTime(QDate(1899, 12, 30), QTime(0, 0)) << 6;
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity()
+                                        << QDateTime(QDate(1, 1, 1), QTime(0, 0)) << 1;
         QTest::newRow("huge") << 1e300 << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))
                               << 5;
     }

@@ -109,8 +109,8 @@ void TestFormatter::format_data() {
             QChar(0) + "1");
     row("lone surrogate", QString(QChar(0xD800)) + "d", Afternoon, QString(QChar(0xD800)) + "1");
     row("not a number", "yyyy-mm-dd", std::numeric_limits<double>::quiet_NaN(), "1899-12-30");
-    row("infinity", "yyyy-mm-dd hh:nn", std::numeric_limits<double>::infinity(),
-        "9999-12-31 23:59");
+    row("far future", "yyyy-mm-dd hh:nn", 1e300, "9999-12-31 23:59");
+    row("far past", "yyyy-mm-dd hh:nn", -1e300, "0001-01-01 00:00");
 
     row("nested short time", "t", Afternoon, "14.00 [][]", true);
     row("nested short date", "ddddd", Afternoon, "[]1-8", true);

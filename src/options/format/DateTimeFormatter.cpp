@@ -15,7 +15,7 @@ bool MatchesAt(QStringView s, qsizetype i, QLatin1String word) {
     if (s.size() - i < word.size())
         return false;
     for (qsizetype k = 0; k < word.size(); ++k) {
-        if (AsciiUpper(s[i + k].unicode()) != AsciiUpper(char16_t(uchar(word[k]))))
+        if (AsciiUpper(s[i + k].unicode()) != AsciiUpper(word[k].unicode()))
             return false;
     }
     return true;

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing, and does nothing when all are there.
+# Usage: scripts/install-deps.sh run|test
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/packages.sh"
+
+wanted=("${HORVEL_RUN_PACKAGES[@]}")
+[ "${1:-run}" = test ] && wanted+=("${HORVEL_TEST_PACKAGES[@]}")
+
+missing=()
+for package in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test, then builds the tests once more with the
+# address and undefined-behaviour sanitizers and runs them again.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install-deps.sh" test
+
+run_suite() {
+  local build="$1"; shift
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHORVEL_WERROR=ON "$@" >/dev/null
+  cmake --build "$build"
+  ctest --test-dir "$build" --output-on-failure -j2
+}
+
+run_suite "$top/build/test"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  run_suite "$top/build/sanitize" -DHORVEL_SANITIZE=ON
