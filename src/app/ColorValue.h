@@ -7,5 +7,7 @@
 namespace ColorValues {
 
 QColor ToQColor(int value);
+// A plain colour; the system colours have no way back.
+int FromQColor(const QColor& color);
 
 } // namespace ColorValues

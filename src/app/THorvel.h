@@ -1,17 +1,20 @@
 #pragma once
 
+#include "ClockFace.h"
 #include "FormatLocale.h"
 #include "Settings.h"
 
-#include <QFont>
+#include <QAction>
+#include <QPoint>
 #include <QTimer>
 #include <QWidget>
 
 struct Platform;
-class QSettings;
+class TrayIcon;
 
-// The clock window: a frameless, always-on-top window that shows the formatted time. It owns the
-// settings in memory, loads them when it is created and saves them when it is destroyed.
+// The clock window: a frameless, always-on-top window cut to the shape of the formatted time. It
+// holds the settings in memory, loads them when it is created and saves them when it is
+// destroyed, and runs the clock's periodic jobs on its timers.
 class THorvel : public QWidget {
     Q_OBJECT
 
@@ -20,7 +23,10 @@ public:
     ~THorvel() override;
 
     const Settings& settings() const { return m_settings; }
+    const ClockFace& face() const { return m_face; }
     QString clockText() const { return m_clockText; }
+    TrayIcon* tray() const { return m_tray; }
+    int appliedPriorityIndex() const { return m_appliedPriority; }
 
     // Shared flags of the clock window.
     bool SkipSave = false;
@@ -30,35 +36,85 @@ public:
     bool ForceRedraw = false;
     bool RedrawGuard = false;
 
-    QTimer* Timer1 = nullptr; // refresh
+    QTimer* Timer1 = nullptr;  // refresh the face
+    QTimer* Timer2 = nullptr;  // minute tick: chimes
+    QTimer* Timer3 = nullptr;  // alarm check
+    QTimer* Timer5 = nullptr;  // scheduled synchronisation check
+    QTimer* Timer7 = nullptr;  // blink the colon
+    QTimer* Timer8 = nullptr;  // show the tray icon once after start
+    QTimer* Timer9 = nullptr;  // synchronisation at start, once
+    QTimer* Timer13 = nullptr; // hover delay of the hotkey hint
+
+    QAction* Lockid1 = nullptr; // "&Lock position"
+    QAction* Hide1 = nullptr;   // "Hidden"
+
+    void AdjustToResolution(QSize saved, QSize current);
+    void ApplyThreadPriority(int index);
+    // Runs the font chooser on the clock font; true when the user confirmed.
+    bool Font1Click();
+    void FontDialog1Apply(const QFont& font, const QColor& color);
+    // Tray flashing, switched on and off by an alarm.
+    void SetTrayFlashing(bool on);
+
+signals:
+    // The Options command: double click, tray click. Its dialog connects here.
+    void optionsRequested();
+    // The pointer rested on the clock long enough for the hotkey hint.
+    void hintRequested();
+    void hintDismissed();
 
 public slots:
     void Timer1Timer();
+    void Timer7Timer();
+    void Timer8Timer();
+    void Timer13Timer();
     void Exit1Click();
     // The window system is ending the session: leave without saving.
     void EndSession();
+    void Hide1Click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // A close request from the window manager is the user's Exit.
-    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override; // the window manager's close is the user's Exit
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void FormCreate();
     void FormDestroy();
-    void ApplySettings();
-    void AdjustToResolution(QSize saved, QSize current);
+    void ApplyLoadedSettings();
+    void CreateTimers();
+    void ResizeFace();
+    void ApplyRegion(const QRegion& region);
+    void BringToTop();
+    void DismissHint();
+    void WatchScreen();
     QString formattedNow() const;
     void stopTimers();
+    // A picture that turned out to be empty switches its option off, and it is saved that way.
+    void KeepPictureOptions();
 
     Platform& m_platform;
-    bool m_exiting = false;
     Settings m_settings;
     FormatLocale m_locale;
-    QFont m_clockFont;
+    ClockFace m_face;
+    TrayIcon* m_tray = nullptr;
     QString m_clockText;
     QString m_lastClockText;
+    int m_appliedPriority = 65535; // no priority applied yet
+    bool m_colonBlack = false;
+    int m_blinkPhase = 0;
+    bool m_exiting = false;
+    bool m_shaped = false;          // the first refresh has given the window its region
+    QPoint m_dragOffset;            // for a drag without the window manager's move loop
+    bool m_manualDrag = false;
 };
 
-// Intervals of the refresh timer, by the setting TInterval.
+// Intervals of the refresh timer and priority levels of the main thread, by their settings.
 int RefreshInterval(int index);
+int PriorityLevel(int index);

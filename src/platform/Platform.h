@@ -4,6 +4,8 @@
 #include "ProgramFolder.h"
 #include "RunAtLogon.h"
 #include "SingleInstanceMarker.h"
+#include "ThreadPriority.h"
+#include "TimeChangeWatcher.h"
 
 #include <memory>
 
@@ -12,9 +14,12 @@
 struct Platform {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<RunAtLogon> runAtLogon;
+    std::unique_ptr<ThreadPriority> threadPriority;
+    std::unique_ptr<TimeChangeWatcher> timeChange;
     ProgramFolder folder;
 };
 
 // The implementations for the system the program was built for.
 std::unique_ptr<SingleInstanceMarker> createSingleInstanceMarker();
+// Needs the application object: some services watch the system through the event loop.
 Platform createPlatform();

@@ -1,6 +1,8 @@
 #include "LockFileMarker.h"
+#include "NiceThreadPriority.h"
 #include "Platform.h"
 #include "SystemClock.h"
+#include "TimerFdTimeChangeWatcher.h"
 #include "XdgAutostart.h"
 #include "HorvelVersion.h"
 
@@ -19,6 +21,9 @@ Platform createPlatform() {
     if (folder.isEmpty())
         folder = QFileInfo(exe).absolutePath();
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return Platform{std::make_unique<SystemClock>(), std::make_unique<XdgAutostart>(),
+    return Platform{std::make_unique<SystemClock>(),
+                    std::make_unique<XdgAutostart>(),
+                    std::make_unique<NiceThreadPriority>(),
+                    std::make_unique<TimerFdTimeChangeWatcher>(),
                     ProgramFolder(exe, folder, userData, {QStringLiteral(HORVEL_DATA_DIR)})};
 }

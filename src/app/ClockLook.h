@@ -1,0 +1,9 @@
+#pragma once
+
+#include "FaceLook.h"
+#include "Settings.h"
+
+// The clock font and the face's look as the settings keep them, and back.
+QFont ClockFontFromSettings(const Settings& settings);
+void StoreClockFont(const QFont& font, const QColor& color, Settings& settings);
+FaceLook LookFromSettings(const Settings& settings);

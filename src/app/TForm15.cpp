@@ -1,0 +1,117 @@
+#include "TForm15.h"
+
+#include "ColorValue.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PanelWidth = 177;
+constexpr int CaptionWidth = 70;
+constexpr int ColumnGap = 5;
+constexpr int Bevel = 2;
+
+// The values are one line per hotkey, each ended by CR.
+QString lines(const QString& crText) {
+    QString text = crText;
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+} // namespace
+
+TForm15::TForm15(QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::ToolTip) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    Panel1 = makePanel(85, ColorValues::ToQColor(14024703),
+                       {QStringLiteral("Options:"), QStringLiteral("New Alarm:"),
+                        QStringLiteral("New Timer:"), QStringLiteral("Calendar:"),
+                        QStringLiteral("Synchronize:"), QStringLiteral("DateTime:")},
+                       m_mainValues);
+    Panel2 = makePanel(102, ColorValues::ToQColor(15724527),
+                       {QStringLiteral("5 min:"), QStringLiteral("10 min:"),
+                        QStringLiteral("15 min:"), QStringLiteral("20 min:"),
+                        QStringLiteral("30 min:"), QStringLiteral("45 min:"),
+                        QStringLiteral("1 hour:")},
+                       m_quickValues);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addWidget(Panel2);
+
+    const auto makeTimer = [this](int interval) {
+        auto* timer = new QTimer(this);
+        timer->setInterval(interval);
+        timer->setSingleShot(true);
+        return timer;
+    };
+    Timer1 = makeTimer(2000);
+    Timer2 = makeTimer(5000);
+    Timer3 = makeTimer(10000);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Panel2->show();
+        adjustSize();
+        Timer2->start();
+    });
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        Panel2->hide();
+        adjustSize();
+    });
+    connect(Timer3, &QTimer::timeout, this, [this] {
+        hide();
+        emit expired();
+    });
+}
+
+QFrame* TForm15::makePanel(int height, const QColor& color, const QStringList& captions,
+                           QLabel*& values) {
+    auto* panel = new QFrame(this);
+    panel->setFixedSize(PanelWidth, height);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(Bevel);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(palette);
+
+    auto* caption = new QLabel(captions.join(u'\n'), panel);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    caption->setGeometry(Bevel, Bevel, CaptionWidth, height - 2 * Bevel);
+
+    values = new QLabel(panel);
+    values->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int left = Bevel + CaptionWidth + ColumnGap;
+    values->setGeometry(left, Bevel, PanelWidth - left - Bevel, height - 2 * Bevel);
+    QPalette navy = values->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    values->setPalette(navy);
+    return panel;
+}
+
+void TForm15::ShowUnder(const QRect& clockGeometry, const QString& mainHotkeysText,
+                        const QString& quickHotkeysText, bool showQuick) {
+    m_mainValues->setText(lines(mainHotkeysText));
+    m_quickValues->setText(lines(quickHotkeysText));
+    Panel2->hide();
+    adjustSize();
+    move(clockGeometry.left(), clockGeometry.top() + clockGeometry.height() + 10);
+    show();
+    if (showQuick)
+        Timer1->start();
+    Timer3->start();
+}
+
+void TForm15::hideEvent(QHideEvent* event) {
+    Timer1->stop();
+    Timer2->stop();
+    Timer3->stop();
+    QWidget::hideEvent(event);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QFrame;
+
+// The hotkey hint popup: a small borderless window under the clock that lists the hotkeys of the
+// main commands and, when asked, a second panel with the quick-reminder hotkeys for a while.
+class TForm15 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm15(QWidget* parent = nullptr);
+
+    // Opens the popup with its left edge at the clock's and its top 10 pixels below it.
+    void ShowUnder(const QRect& clockGeometry, const QString& mainHotkeysText,
+                   const QString& quickHotkeysText, bool showQuick);
+
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QTimer* Timer1 = nullptr; // show the quick-reminder panel
+    QTimer* Timer2 = nullptr; // hide it again
+    QTimer* Timer3 = nullptr; // close the popup
+
+signals:
+    // The popup closed itself after its time.
+    void expired();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QFrame* makePanel(int height, const QColor& color, const QStringList& captions,
+                      QLabel*& values);
+
+    QLabel* m_mainValues = nullptr;
+    QLabel* m_quickValues = nullptr;
+};

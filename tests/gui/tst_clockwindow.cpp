@@ -1,0 +1,239 @@
+#include "FakeClock.h"
+#include "ManualTimeChangeWatcher.h"
+#include "MemoryRunAtLogon.h"
+#include "Platform.h"
+#include "RecordingThreadPriority.h"
+#include "ScreenAnchor.h"
+#include "SettingsStore.h"
+#include "THorvel.h"
+#include "TrayIcon.h"
+
+#include <QtTest>
+
+// The clock window on the offscreen platform, driven by a fake clock.
+class TestClockWindow : public QObject {
+    Q_OBJECT
+
+    FakeClock* m_clock = nullptr;
+    RecordingThreadPriority* m_priority = nullptr;
+    ManualTimeChangeWatcher* m_timeChange = nullptr;
+
+    Platform makePlatform(const QDateTime& now) {
+        auto clock = std::make_unique<FakeClock>(now);
+        auto priority = std::make_unique<RecordingThreadPriority>();
+        auto timeChange = std::make_unique<ManualTimeChangeWatcher>();
+        m_clock = clock.get();
+        m_priority = priority.get();
+        m_timeChange = timeChange.get();
+        const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
+        return Platform{std::move(clock), std::make_unique<MemoryRunAtLogon>(),
+                        std::move(priority), std::move(timeChange),
+                        ProgramFolder(folder + "/horvel", folder, folder, {})};
+    }
+
+    static void store(const QString& name, const QString& value) {
+        SettingsStore::OpenKey()->setValue(SettingsStore::OptionsSection + '/' + name, value);
+    }
+
+private slots:
+    void init() { SettingsStore::OpenKey()->clear(); }
+
+    void adjustToResolution_data() {
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QSize>("saved");
+        QTest::addColumn<QSize>("current");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("right top, wider") << 2 << QPoint(900, 1) << QSize(1024, 768)
+                                          << QSize(1280, 1024) << QPoint(1156, 1);
+        QTest::newRow("left top stays") << 0 << QPoint(900, 1) << QSize(1024, 768)
+                                        << QSize(1280, 1024) << QPoint(900, 1);
+        QTest::newRow("right bottom, smaller") << 3 << QPoint(1000, 900) << QSize(1280, 1024)
+                                               << QSize(800, 600) << QPoint(520, 476);
+        QTest::newRow("left bottom") << 1 << QPoint(10, 700) << QSize(1024, 768)
+                                     << QSize(1280, 800) << QPoint(10, 732);
+        QTest::newRow("unknown anchor stays") << 7 << QPoint(5, 5) << QSize(1024, 768)
+                                              << QSize(1280, 800) << QPoint(5, 5);
+    }
+    void adjustToResolution() {
+        QFETCH(int, anchor);
+        QFETCH(QPoint, position);
+        QFETCH(QSize, saved);
+        QFETCH(QSize, current);
+        QFETCH(QPoint, expected);
+        QCOMPARE(AdjustedPosition(position, anchor, saved, current), expected);
+    }
+
+    void firstStartSitsAtTheDefaultPlace() {
+        Platform platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
+        THorvel clock(platform);
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        QCOMPARE(clock.pos(), QPoint(700 + screen.width() - 1024, 1));
+        QVERIFY(!clock.isVisible()); // nothing shows before the first refresh
+        clock.Timer1Timer();
+        QVERIFY(clock.isVisible());
+        QCOMPARE(clock.clockText(), QString("14:00:56 08-01-2000 Tuesday"));
+        QCOMPARE(clock.size(), clock.face().faceSize());
+    }
+
+    // The face is resized only when the number of characters changes.
+    void resizeRule() {
+        store("TimeandDateFormat", "h:nn:ss mmm");
+        Platform platform = makePlatform(QDateTime(QDate(2000, 3, 31), QTime(9, 59, 59)));
+        THorvel clock(platform);
+        clock.Timer1Timer();
+        const QSize before = clock.size();
+        m_clock->advance(1000); // 10:00:00 Mar: one character longer
+        clock.Timer1Timer();
+        QVERIFY(clock.size().width() > before.width());
+        const QSize longer = clock.size();
+        m_clock->set(QDateTime(QDate(2000, 4, 1), QTime(10, 0, 0))); // "Apr": as long, not as wide
+        clock.Timer1Timer();
+        QCOMPARE(clock.clockText(), QString("10:00:00 Apr"));
+        QCOMPARE(clock.size(), longer);
+    }
+
+    // An unchanged text draws nothing; a forced refresh, a set system clock or a guard do their part.
+    void refreshDrawsOnlyWhatChanged() {
+        Platform platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
+        THorvel clock(platform);
+        clock.Timer1Timer();
+        qint64 face = clock.face().faceImage().cacheKey();
+        clock.Timer1Timer();
+        QCOMPARE(clock.face().faceImage().cacheKey(), face);
+
+        clock.ForceRedraw = true;
+        clock.Timer1Timer();
+        QVERIFY(clock.face().faceImage().cacheKey() != face);
+        QVERIFY(!clock.ForceRedraw);
+
+        face = clock.face().faceImage().cacheKey();
+        m_timeChange->simulateChange(); // redraws at once, though the text is the same
+        QVERIFY(clock.face().faceImage().cacheKey() != face);
+
+        clock.RedrawGuard = true; // a refresh already running: this one is dropped
+        m_clock->advance(1000);
+        clock.Timer1Timer();
+        QCOMPARE(clock.clockText(), QString("14:00:56 08-01-2000 Tuesday"));
+        clock.RedrawGuard = false;
+        clock.Timer1Timer();
+        QCOMPARE(clock.clockText(), QString("14:00:57 08-01-2000 Tuesday"));
+    }
+
+    void timersFollowSettings_data() {
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<int>("msecs");
+        QTest::newRow("0") << "0" << 500;
+        QTest::newRow("1") << "1" << 1000;
+        QTest::newRow("5") << "5" << 5000;
+        QTest::newRow("out of range") << "9" << 1000;
+    }
+    void timersFollowSettings() {
+        QFETCH(QString, interval);
+        QFETCH(int, msecs);
+        store("TInterval", interval);
+        store("HBeepEnabled", "0");
+        store("BlinkColon", "1");
+        Platform platform = makePlatform(QDateTime::currentDateTime());
+        THorvel clock(platform);
+        QCOMPARE(clock.Timer1->interval(), msecs);
+        QVERIFY(clock.Timer1->isActive());
+        QVERIFY(!clock.Timer2->isActive());
+        QVERIFY(clock.Timer3->isActive());
+        QVERIFY(!clock.Timer5->isActive());
+        QVERIFY(clock.Timer7->isActive());
+        QVERIFY(clock.Timer8->isActive());
+        QVERIFY(clock.Timer9->isActive());
+    }
+
+    void priorityAppliedOnlyWhenItChanges() {
+        store("TimerPriority", "1");
+        Platform platform = makePlatform(QDateTime::currentDateTime());
+        THorvel clock(platform);
+        QCOMPARE(m_priority->levels, QList<int>{-2});
+        clock.ApplyThreadPriority(1);
+        QCOMPARE(m_priority->levels, QList<int>{-2});
+        clock.ApplyThreadPriority(6);
+        QCOMPARE(m_priority->levels, (QList<int>{-2, 15}));
+        QCOMPARE(clock.appliedPriorityIndex(), 6);
+    }
+
+    void trayIconAfterTimer8() {
+        Platform platform = makePlatform(QDateTime::currentDateTime());
+        THorvel clock(platform);
+        QVERIFY(!clock.tray()->isVisible());
+        clock.Timer8Timer();
+        QVERIFY(clock.tray()->isVisible());
+        clock.SetTrayFlashing(true);
+        QVERIFY(clock.tray()->isFlashing());
+        clock.SetTrayFlashing(false);
+        QVERIFY(!clock.tray()->isFlashing());
+    }
+
+    // Without a window manager's move loop the clock follows the pointer itself.
+    void dragging_data() {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("plain") << false << Qt::KeyboardModifiers() << true;
+        QTest::newRow("locked") << true << Qt::KeyboardModifiers() << false;
+        QTest::newRow("locked with ctrl") << true << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                          << true;
+        QTest::newRow("shift") << false << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+        QTest::newRow("alt") << false << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+    }
+    void dragging() {
+        QFETCH(bool, locked);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, moves);
+        store("Locked", locked ? "1" : "0");
+        store("Left", "100");
+        store("Anchor", "0");
+        Platform platform = makePlatform(QDateTime::currentDateTime());
+        THorvel clock(platform);
+        clock.Timer1Timer();
+        QVERIFY(QTest::qWaitForWindowExposed(&clock));
+        const QPoint start = clock.pos();
+        QTest::mousePress(&clock, Qt::LeftButton, modifiers, QPoint(5, 5));
+        QTest::mouseMove(&clock, QPoint(45, 25));
+        QTest::mouseRelease(&clock, Qt::LeftButton, modifiers, QPoint(45, 25));
+        QCOMPARE(clock.pos() != start, moves);
+    }
+
+    void hiddenToggles() {
+        Platform platform = makePlatform(QDateTime::currentDateTime());
+        THorvel clock(platform);
+        clock.Timer1Timer();
+        QVERIFY(clock.Hide1->isVisible());
+        clock.Hide1Click();
+        QVERIFY(!clock.isVisible());
+        QVERIFY(clock.Hide1->isChecked());
+        clock.Timer1Timer();
+        QVERIFY(!clock.isVisible()); // a refresh does not show a hidden clock
+        clock.Hide1Click();
+        QVERIFY(clock.isVisible());
+        QVERIFY(!clock.Hide1->isChecked());
+    }
+
+    void hintTimerOnHover() {
+        Platform platform = makePlatform(QDateTime::currentDateTime());
+        THorvel clock(platform);
+        QSignalSpy requested(&clock, &THorvel::hintRequested);
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(&clock, &enter);
+        QVERIFY(clock.Timer13->isActive());
+        clock.Timer13Timer();
+        QCOMPARE(requested.count(), 1);
+        QVERIFY(clock.HintShown);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&clock, &leave);
+        QVERIFY(!clock.HintShown);
+
+        clock.DialogBusy = true; // no hint over a dialog opened from the clock
+        QApplication::sendEvent(&clock, &enter);
+        QVERIFY(!clock.Timer13->isActive());
+    }
+};
+
+QTEST_MAIN(TestClockWindow)
+#include "tst_clockwindow.moc"
