@@ -2,11 +2,13 @@
 # To build and run the clock:
 HORVEL_RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins
+  libx11-dev libx11-xcb-dev libxcb1-dev libxcb-keysyms1-dev
+  libsdl2-mixer-dev freepats
   fonts-liberation
   xvfb xauth x11-utils x11-xserver-utils imagemagick
 )
 # In addition, to run every test:
 HORVEL_TEST_PACKAGES=(
-  openbox xdotool
+  openbox xdotool trayer
 )

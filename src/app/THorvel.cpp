@@ -9,8 +9,10 @@
 #include "ScreenAnchor.h"
 #include "SettingsStore.h"
 #include "TrayIcon.h"
+#include "ShortcutWords.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -40,7 +42,8 @@ int PriorityLevel(int index) {
 
 THorvel::THorvel(Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
-      m_platform(platform), m_locale(FormatLocale::fromSystem()) {
+      m_platform(platform), m_locale(FormatLocale::fromSystem()),
+      m_player(*platform.sound, platform.folder), m_launcher(m_player, *platform.shell) {
     FormCreate();
 }
 
@@ -53,20 +56,15 @@ void THorvel::FormCreate() {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent); // the face covers the window: nothing to erase
 
-    Lockid1 = new QAction(QStringLiteral("&Lock position"), this);
-    Lockid1->setCheckable(true); // the check is the lock; only dragging reads it
-    Hide1 = new QAction(QStringLiteral("Hidden"), this);
-    Hide1->setCheckable(true);
-    connect(Hide1, &QAction::triggered, this, &THorvel::Hide1Click);
-
     m_tray = new TrayIcon(this);
+    CreateMenu();
     connect(m_tray, &TrayIcon::clicked, this, [this] {
         if (m_settings.TrayOneClick)
-            emit optionsRequested();
+            TimeandDateformat1Click();
     });
     connect(m_tray, &TrayIcon::doubleClicked, this, [this] {
         if (!m_settings.TrayOneClick)
-            emit optionsRequested();
+            TimeandDateformat1Click();
     });
 
     CreateTimers();
@@ -116,9 +114,151 @@ void THorvel::CreateTimers() {
     Timer9 = makeTimer(10000, true);
     Timer13 = makeTimer(1000, true);
     connect(Timer1, &QTimer::timeout, this, &THorvel::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &THorvel::Timer2Timer);
     connect(Timer7, &QTimer::timeout, this, &THorvel::Timer7Timer);
     connect(Timer8, &QTimer::timeout, this, &THorvel::Timer8Timer);
     connect(Timer13, &QTimer::timeout, this, &THorvel::Timer13Timer);
+}
+
+void THorvel::CreateMenu() {
+    PopupMenu1 = new ClockMenu(this);
+    Lockid1 = PopupMenu1->Lockid1; // the check is the lock; only dragging reads it
+    Hide1 = PopupMenu1->Hide1;
+    connect(Hide1, &QAction::triggered, this, &THorvel::Hide1Click);
+    connect(PopupMenu1->Exit1, &QAction::triggered, this, &THorvel::Exit1Click);
+    connect(PopupMenu1->TimeandDateformat1, &QAction::triggered, this,
+            &THorvel::TimeandDateformat1Click);
+    connect(PopupMenu1->Velmonthomepage1, &QAction::triggered, this,
+            &THorvel::Velmonthomepage1Click);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &THorvel::PopupMenu1Popup);
+    m_tray->setContextMenu(PopupMenu1);
+    connect(m_platform.hotkeys.get(), &GlobalHotkeys::activated, this, &THorvel::HotkeyMessage);
+}
+
+void THorvel::PopupMenu1Popup() {
+    DismissHint();
+    activateWindow();
+    BringToTop();
+}
+
+void THorvel::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->exec(event->globalPos()); }
+
+void THorvel::Guarded(const std::function<void()>& command) {
+    if (DialogBusy)
+        return;
+    DialogBusy = true;
+    command();
+    DialogBusy = false;
+}
+
+void THorvel::TimeandDateformat1Click() {
+    if (DialogBusy)
+        return;
+    DialogBusy = true;
+    Timer3->stop(); // alarm checks pause while the options are edited
+    emit showOptionsDialog();
+    DialogBusy = false;
+    BringToTop();
+    Enable(Timer2, m_settings.HBeepEnabled);
+    Enable(Timer3, m_settings.AlarmEnabled);
+}
+
+void THorvel::Velmonthomepage1Click() {
+    // Only a web address: the setting is text in a file, not a way to open anything else.
+    const QUrl url(m_settings.HomePage);
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        m_platform.shell->openUrl(url);
+}
+
+void THorvel::RegisterHotkeys() {
+    for (int n = 0; n < HotkeyCount; ++n) {
+        if (const int word = m_settings.HotKeyTable[size_t(n)])
+            m_platform.hotkeys->registerHotkey(FirstHotkeyId + n, quint16(word));
+    }
+    BuildHotkeyHintTexts();
+}
+
+void THorvel::UnregisterHotkeys() {
+    for (int n = 0; n < HotkeyCount; ++n)
+        m_platform.hotkeys->unregisterHotkey(FirstHotkeyId + n);
+}
+
+void THorvel::BuildHotkeyHintTexts() {
+    MainHotkeysText.clear();
+    QuickHotkeysText.clear();
+    for (int n = 0; n < HotkeyCount; ++n) {
+        QString& text = n < 7 ? MainHotkeysText : QuickHotkeysText;
+        text += ShortcutText(quint16(m_settings.HotKeyTable[size_t(n)])) + u'\r';
+    }
+}
+
+void THorvel::HotkeyMessage(int id) {
+    activateWindow();
+    if (DialogBusy)
+        return;
+    BringToTop();
+    HotkeyDispatching = true;
+    // Commands whose windows are not built yet are disabled menu items: triggering one does
+    // nothing, so the hotkey is silently ineffective until they arrive.
+    const QList<QAction*> quick = PopupMenu1->quickReminders();
+    switch (id - FirstHotkeyId) {
+    case 0:
+        TimeandDateformat1Click();
+        break;
+    case 1:
+        PopupMenu1->Addalarm1->trigger();
+        break;
+    case 2:
+        PopupMenu1->Setnewtimer1->trigger();
+        break;
+    case 3:
+        PopupMenu1->BrowseCalendar1->trigger();
+        break;
+    case 4:
+        PopupMenu1->Internettimesynchronization1->trigger();
+        break;
+    case 5:
+        PopupMenu1->AdjusttimeviaControlPanel1->trigger();
+        break;
+    case 6:
+        Exit1Click();
+        break;
+    default:
+        if (id - FirstHotkeyId >= 7 && id - FirstHotkeyId < HotkeyCount)
+            quick.at(id - FirstHotkeyId - 7)->trigger();
+        break;
+    }
+    HotkeyDispatching = false;
+}
+
+ChimeSettings THorvel::chimeSettings() const {
+    ChimeSettings c;
+    c.playHourly = m_settings.PlayHourly;
+    c.playHalfHourly = m_settings.PlayHalfHourly;
+    c.hourlyFile = m_settings.FileName1;
+    c.halfHourlyFile = m_settings.FileName2;
+    c.timeProportional = m_settings.HBeepTimeProportional;
+    c.twentyFourHours = m_settings.HBeep24HoursFormat;
+    c.intervalTenths = m_settings.HBeepInterval;
+    return c;
+}
+
+void THorvel::Timer2Timer() {
+    const QTime now = m_platform.clock->now().time();
+    if (!m_lastChimeMinute.IsNewMinute(now.hour(), now.minute()))
+        return;
+    if (now.hour() == 0 && now.minute() == 0)
+        Enable(Timer5, m_settings.inet_enabled); // the schedule is re-armed at midnight
+    if (const std::optional<ChimePlay> chime = ChimeFor(now.hour(), now.minute(), chimeSettings()))
+        m_player.PlaySoundFile(chime->file, chime->count, chime->delayMs);
+}
+
+void THorvel::PlayHourChime(const QString& fileName) {
+    const ChimeSettings c = chimeSettings();
+    m_player.PlaySoundFile(fileName,
+                           StrikeCount(m_platform.clock->now().time().hour(), c.timeProportional,
+                                       c.twentyFourHours),
+                           c.intervalTenths * 100);
 }
 
 void THorvel::Timer8Timer() {
@@ -139,9 +279,12 @@ void THorvel::ApplyLoadedSettings() {
     Lockid1->setChecked(m_settings.Locked);
     setFont(ClockFontFromSettings(m_settings));
     Hide1->setVisible(m_settings.ShowTrayIcon);
+    if (m_settings.HotKeys)
+        RegisterHotkeys();
     Enable(Timer7, m_settings.BlinkColon);
     Enable(Timer5, m_settings.inet_enabled);
     Enable(Timer8, m_settings.ShowTrayIcon);
+    PopupMenu1->Velmonthomepage1->setEnabled(!m_settings.HomePage.isEmpty());
 }
 
 void THorvel::ApplyThreadPriority(int index) {
@@ -293,7 +436,7 @@ void THorvel::mouseReleaseEvent(QMouseEvent*) { m_manualDrag = false; }
 
 void THorvel::mouseDoubleClickEvent(QMouseEvent*) {
     DismissHint();
-    emit optionsRequested();
+    TimeandDateformat1Click();
 }
 
 void THorvel::enterEvent(QEnterEvent*) {
@@ -334,8 +477,12 @@ void THorvel::EndSession() {
 }
 
 void THorvel::FormDestroy() {
-    if (SkipSave)
-        return;
+    if (!SkipSave)
+        SaveSettingsNow();
+    UnregisterHotkeys();
+}
+
+void THorvel::SaveSettingsNow() {
     m_settings.Left = x();
     m_settings.Top = y();
     m_settings.Locked = Lockid1->isChecked();

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "Chimes.h"
 #include "ClockFace.h"
+#include "ClockMenu.h"
+#include "CommandLauncher.h"
 #include "FormatLocale.h"
+#include "MediaPlayer.h"
 #include "Settings.h"
 
 #include <QAction>
+
+#include <functional>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
@@ -45,8 +51,15 @@ public:
     QTimer* Timer9 = nullptr;  // synchronisation at start, once
     QTimer* Timer13 = nullptr; // hover delay of the hotkey hint
 
-    QAction* Lockid1 = nullptr; // "&Lock position"
-    QAction* Hide1 = nullptr;   // "Hidden"
+    ClockMenu* PopupMenu1 = nullptr;
+    QAction* Lockid1 = nullptr; // "&Lock position", in the menu
+    QAction* Hide1 = nullptr;   // "Hidden", in the menu
+
+    // Texts of the hotkeys for the hint popup, one line (ended by CR) per hotkey.
+    QString MainHotkeysText;
+    QString QuickHotkeysText;
+    static constexpr int HotkeyCount = 14;
+    static constexpr int FirstHotkeyId = 0xB001;
 
     void AdjustToResolution(QSize saved, QSize current);
     void ApplyThreadPriority(int index);
@@ -56,15 +69,28 @@ public:
     // Tray flashing, switched on and off by an alarm.
     void SetTrayFlashing(bool on);
 
+    void RegisterHotkeys();
+    void UnregisterHotkeys();
+    void BuildHotkeyHintTexts();
+    // A registered hotkey was pressed anywhere on the desktop.
+    void HotkeyMessage(int id);
+
+    // Runs a command that opens a dialog from the clock, unless one is up already.
+    void Guarded(const std::function<void()>& command);
+    void PlayHourChime(const QString& fileName);
+    MediaPlayer& player() { return m_player; }
+    CommandLauncher& launcher() { return m_launcher; }
+
 signals:
-    // The Options command: double click, tray click. Its dialog connects here.
-    void optionsRequested();
+    // The Options command shows its dialog through this signal (connected directly, modal).
+    void showOptionsDialog();
     // The pointer rested on the clock long enough for the hotkey hint.
     void hintRequested();
     void hintDismissed();
 
 public slots:
     void Timer1Timer();
+    void Timer2Timer();
     void Timer7Timer();
     void Timer8Timer();
     void Timer13Timer();
@@ -72,6 +98,9 @@ public slots:
     // The window system is ending the session: leave without saving.
     void EndSession();
     void Hide1Click();
+    void TimeandDateformat1Click(); // the Options command
+    void Velmonthomepage1Click();
+    void PopupMenu1Popup();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -81,12 +110,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
     void FormCreate();
+    void CreateMenu();
+    ChimeSettings chimeSettings() const;
     void FormDestroy();
+    void SaveSettingsNow();
     void ApplyLoadedSettings();
     void CreateTimers();
     void ResizeFace();
@@ -104,6 +137,9 @@ private:
     FormatLocale m_locale;
     ClockFace m_face;
     TrayIcon* m_tray = nullptr;
+    MediaPlayer m_player;
+    CommandLauncher m_launcher;
+    MinuteTick m_lastChimeMinute;
     QString m_clockText;
     QString m_lastClockText;
     int m_appliedPriority = 65535; // no priority applied yet

@@ -1,5 +1,6 @@
 #include "ExitSignals.h"
 #include "Platform.h"
+#include "TForm15.h"
 #include "THorvel.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     if (!marker->acquire(QStringLiteral("HORVEL_MAP")))
         return 0;
 
+    PrepareWindowSystem();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Horvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Horvel"));
@@ -20,6 +22,13 @@ int main(int argc, char* argv[]) {
 
     Platform platform = createPlatform();
     THorvel clock(platform);
+    TForm15 hint;
+    QObject::connect(&clock, &THorvel::hintRequested, &hint, [&] {
+        hint.ShowUnder(clock.frameGeometry(), clock.MainHotkeysText, clock.QuickHotkeysText,
+                       clock.settings().ShowQuick);
+    });
+    QObject::connect(&clock, &THorvel::hintDismissed, &hint, &QWidget::hide);
+    QObject::connect(&hint, &TForm15::expired, &clock, [&clock] { clock.HintShown = false; });
 
     const std::unique_ptr<ExitSignals> exitSignals = createExitSignals();
     QObject::connect(exitSignals.get(), &ExitSignals::exitRequested, &clock, &THorvel::Exit1Click);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Clock.h"
+#include "GlobalHotkeys.h"
 #include "ProgramFolder.h"
 #include "RunAtLogon.h"
+#include "Shell.h"
 #include "SingleInstanceMarker.h"
+#include "SoundDevice.h"
 #include "ThreadPriority.h"
 #include "TimeChangeWatcher.h"
 
@@ -16,10 +19,15 @@ struct Platform {
     std::unique_ptr<RunAtLogon> runAtLogon;
     std::unique_ptr<ThreadPriority> threadPriority;
     std::unique_ptr<TimeChangeWatcher> timeChange;
+    std::unique_ptr<GlobalHotkeys> hotkeys;
+    std::unique_ptr<SoundDevice> sound; // only one may exist: the sound library is process-wide
+    std::unique_ptr<Shell> shell;
     ProgramFolder folder;
 };
 
 // The implementations for the system the program was built for.
 std::unique_ptr<SingleInstanceMarker> createSingleInstanceMarker();
+// Before the application object: the window system the program talks to.
+void PrepareWindowSystem();
 // Needs the application object: some services watch the system through the event loop.
 Platform createPlatform();

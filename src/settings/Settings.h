@@ -81,6 +81,9 @@ struct Settings {
     QTime inet_time = QTime(12, 0);
     bool inet_onstart = false;
 
+    // The maker's home page, opened from the Help menu; empty leaves that item disabled.
+    QString HomePage;
+
     // The format designer's list, stored as one binary value.
     QStringList FormatItems;
 };

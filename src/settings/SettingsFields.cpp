@@ -73,6 +73,7 @@ std::vector<SettingField> buildFields() {
         {"use_SNTP", &S::use_SNTP},
         {"inet_timeout", &S::inet_timeout},
         {"theme_id", &S::theme_id},
+        {"HomePage", &S::HomePage},
     };
     f.insert(f.end(), rest.begin(), rest.end());
     return f;

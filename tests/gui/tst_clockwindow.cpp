@@ -1,7 +1,10 @@
 #include "FakeClock.h"
+#include "FakeGlobalHotkeys.h"
 #include "ManualTimeChangeWatcher.h"
 #include "MemoryRunAtLogon.h"
 #include "Platform.h"
+#include "RecordingShell.h"
+#include "RecordingSoundDevice.h"
 #include "RecordingThreadPriority.h"
 #include "ScreenAnchor.h"
 #include "SettingsStore.h"
@@ -17,6 +20,8 @@ class TestClockWindow : public QObject {
     FakeClock* m_clock = nullptr;
     RecordingThreadPriority* m_priority = nullptr;
     ManualTimeChangeWatcher* m_timeChange = nullptr;
+    FakeGlobalHotkeys* m_hotkeys = nullptr;
+    RecordingSoundDevice* m_sound = nullptr;
 
     Platform makePlatform(const QDateTime& now) {
         auto clock = std::make_unique<FakeClock>(now);
@@ -26,8 +31,17 @@ class TestClockWindow : public QObject {
         m_priority = priority.get();
         m_timeChange = timeChange.get();
         const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
-        return Platform{std::move(clock), std::make_unique<MemoryRunAtLogon>(),
-                        std::move(priority), std::move(timeChange),
+        auto hotkeys = std::make_unique<FakeGlobalHotkeys>();
+        auto sound = std::make_unique<RecordingSoundDevice>();
+        m_hotkeys = hotkeys.get();
+        m_sound = sound.get();
+        return Platform{std::move(clock),
+                        std::make_unique<MemoryRunAtLogon>(),
+                        std::move(priority),
+                        std::move(timeChange),
+                        std::move(hotkeys),
+                        std::move(sound),
+                        std::make_unique<RecordingShell>(),
                         ProgramFolder(folder + "/horvel", folder, folder, {})};
     }
 

@@ -11,11 +11,26 @@
 
 // Starts the real program from the build folder. The test runner has already moved HOME and the
 // XDG folders into a temporary directory; the program folder is moved there as well.
+// With a display name (e.g. from XDisplay), the program runs on that X server instead, cut off
+// from the desktop session the tests were started from.
 class ProgramProcess {
 public:
-    explicit ProgramProcess(const QString& platform = QStringLiteral("offscreen")) {
+    explicit ProgramProcess(const QString& platform = QStringLiteral("offscreen"),
+                            const QString& display = QString()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (!display.isEmpty()) {
+            env.insert(QStringLiteral("DISPLAY"), display);
+            // No way back to the real session: not its X cookie, its Wayland socket, nor its D-Bus,
+            // which would also turn the tray icon into a D-Bus item instead of an embedded window.
+            // A bus address that leads nowhere also keeps D-Bus from launching a bus of its own.
+            for (const char* name : {"XAUTHORITY", "WAYLAND_DISPLAY"})
+                env.remove(QString::fromLatin1(name));
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + root() + QStringLiteral("/no-session-bus"));
+            // Its output belongs in the test's log; unread, it could also fill the pipe.
+            m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        }
         env.insert(QStringLiteral("HORVEL_PROGRAM_DIR"), programFolder());
         m_process.setProcessEnvironment(env);
         m_process.setProgram(QDir(qEnvironmentVariable("HORVEL_BUILD_DIR"))

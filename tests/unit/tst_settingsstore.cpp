@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(allTexts(loaded), allTexts(Settings{}));
         QCOMPARE(loaded.inet_time, QTime(12, 0));
         QVERIFY(loaded.FormatItems.isEmpty());
-        QCOMPARE(OptionFields().size(), size_t(76)); // 62 values and HotKey0 to HotKey13
+        QCOMPARE(OptionFields().size(), size_t(77)); // 63 values and HotKey0 to HotKey13
     }
 
     void singleValues_data() {

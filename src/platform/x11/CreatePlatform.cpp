@@ -1,14 +1,24 @@
+#include "DesktopShell.h"
 #include "LockFileMarker.h"
 #include "NiceThreadPriority.h"
 #include "Platform.h"
+#include "SdlSoundDevice.h"
 #include "SystemClock.h"
 #include "TimerFdTimeChangeWatcher.h"
+#include "X11GlobalHotkeys.h"
 #include "XdgAutostart.h"
 #include "HorvelVersion.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+void PrepareWindowSystem() {
+    // Under a Wayland session the clock runs through XWayland, where global hotkeys, staying on
+    // top and placing its own window keep working.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
 
 std::unique_ptr<SingleInstanceMarker> createSingleInstanceMarker() {
     return std::make_unique<LockFileMarker>();
@@ -25,5 +35,8 @@ Platform createPlatform() {
                     std::make_unique<XdgAutostart>(),
                     std::make_unique<NiceThreadPriority>(),
                     std::make_unique<TimerFdTimeChangeWatcher>(),
+                    std::make_unique<X11GlobalHotkeys>(),
+                    std::make_unique<SdlSoundDevice>(),
+                    std::make_unique<DesktopShell>(),
                     ProgramFolder(exe, folder, userData, {QStringLiteral(HORVEL_DATA_DIR)})};
 }

@@ -1,0 +1,297 @@
+#include "ClockFace.h"
+
+#include "PicturePainter.h"
+#include "WindowRegion.h"
+
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Glyphs are placed to 1/64 pixel, as Qt places them.
+constexpr int SubPixelSteps = 64;
+// Far more than the glyphs of any clock format take; past it the cache starts over.
+constexpr qsizetype MaxCachedBytes = 32 * 1024 * 1024;
+
+// The mask pixel for a coverage: white scaled down, and never 0 where the text touched the pixel
+// at all, so that even the faintest edge of a glyph is inside the window region.
+quint16 MaskPixel(uint a) {
+    return quint16(((a >> 3) << 11) | ((a >> 2) << 5) | (a >> 3) | (a != 0 ? 1 : 0));
+}
+
+QRgb Blend(QRgb over, QRgb under, uint a) {
+    const uint b = 255 - a;
+    return qRgb(int((qRed(over) * a + qRed(under) * b + 127) / 255),
+                int((qGreen(over) * a + qGreen(under) * b + 127) / 255),
+                int((qBlue(over) * a + qBlue(under) * b + 127) / 255));
+}
+
+// The smallest part of an Alpha8 image holding all its non-zero pixels.
+QRect InkRect(const QImage& image) {
+    const int w = image.width();
+    int left = w, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < w; ++x) {
+            if (line[x] == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+ClockFace::ClockFace() {
+    setLook(FaceLook());
+}
+
+void ClockFace::setLook(const FaceLook& look) {
+    QFont font = look.font;
+    // The face and the mask are built from one grey-level coverage; colour fringes would not fit.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoSubpixelAntialias));
+    if (font != m_font) {
+        m_font = font;
+        m_rawFonts.clear();
+        m_glyphs.clear();
+        m_glyphBytes = 0;
+    }
+    m_look = look;
+    m_ascent = QFontMetrics(m_font).ascent();
+    m_coverageValid = false;
+}
+
+QSize ClockFace::initialSize(const QString& text) const {
+    return QSize(sizeFor(text).width(), sizeFor(QStringLiteral("0")).height());
+}
+
+QSize ClockFace::sizeFor(const QString& text) const {
+    const QFontMetrics metrics(m_font);
+    return QSize(std::max(0, metrics.horizontalAdvance(text) + m_look.shadowX),
+                 std::max(0, metrics.height() + m_look.shadowX));
+}
+
+void ClockFace::resize(QSize size) {
+    size = size.expandedTo(QSize(0, 0));
+    m_size = size;
+    m_coverageValid = false;
+    if (size.isEmpty()) {
+        m_coverage = m_mask = m_face = m_background = m_foreground = QImage();
+    } else {
+        if (m_mask.size() != size) {
+            m_coverage = QImage(size, QImage::Format_Alpha8);
+            m_mask = QImage(size, QImage::Format_RGB16);
+            m_face = QImage(size, QImage::Format_RGB32);
+            m_background = QImage(size, QImage::Format_RGB32);
+            m_foreground = QImage(size, QImage::Format_RGB32);
+        }
+        m_coverage.fill(0);
+        m_mask.fill(0);
+        m_face.fill(m_look.borderColor);
+        m_background.fill(m_look.borderColor);
+        m_foreground.fill(m_look.fontColor);
+    }
+    LoadPictures();
+}
+
+bool ClockFace::LoadPictures() {
+    bool switchedOff = false;
+    QImage picture;
+    if (m_look.backgroundOn && !m_background.isNull()) {
+        if (LoadPicture(m_look.backgroundFile, picture) == PictureLoad::Loaded) {
+            if (!PaintPicture(m_background, picture, m_look.backgroundStretch,
+                              m_look.borderColor)) {
+                m_look.backgroundOn = false;
+                switchedOff = true;
+            }
+        } else {
+            m_background.fill(m_look.borderColor);
+        }
+    }
+    if (m_look.foregroundOn && !m_foreground.isNull()) {
+        switch (LoadPicture(m_look.foregroundFile, picture)) {
+        case PictureLoad::Loaded:
+            if (!PaintPicture(m_foreground, picture, m_look.foregroundStretch, m_look.fontColor)) {
+                m_look.foregroundOn = false;
+                switchedOff = true;
+            }
+            break;
+        case PictureLoad::Unreadable:
+            m_foreground.fill(m_look.fontColor);
+            break;
+        case PictureLoad::Missing:
+            break;
+        }
+    }
+    return switchedOff;
+}
+
+// Qt draws glyphs taller than 64 pixels from their outlines on every paint, which at 72 points
+// costs milliseconds a second. Each glyph is drawn once by Qt into a small coverage image, and
+// the text is put together from those, at the positions Qt's own layout gives.
+void ClockFace::renderCoverage(const QString& text) {
+    m_coverage.fill(0);
+    m_coverageText = text;
+    m_coverageValid = true;
+    if (text.isEmpty())
+        return;
+    if (m_font.underline() || m_font.overline() || m_font.strikeOut()) {
+        // Lines across the text are not glyphs: let Qt draw the whole text.
+        QPainter painter(&m_coverage);
+        painter.setFont(m_font);
+        painter.setPen(Qt::white);
+        painter.drawText(0, m_ascent, text);
+        return;
+    }
+    QTextLayout layout(text, m_font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    // The baseline goes where QPainter::drawText() puts it for a point at 0,0 of the text cell.
+    const qreal shiftY = m_ascent - line.ascent() - line.y();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+            const qreal x = positions[i].x();
+            int pixel = int(std::floor(x));
+            int step = int(std::lround((x - pixel) * SubPixelSteps));
+            if (step == SubPixelSteps) {
+                ++pixel;
+                step = 0;
+            }
+            const int y = int(std::lround(positions[i].y() + shiftY));
+            const Glyph& glyph = cachedGlyph(font, indexes[i], step);
+            if (!glyph.coverage.isNull())
+                addCoverage(glyph.coverage, QPoint(pixel, y) + glyph.offset);
+        }
+    }
+}
+
+const ClockFace::Glyph& ClockFace::cachedGlyph(const QRawFont& font, quint32 index, int step) {
+    qsizetype fontNumber = m_rawFonts.indexOf(font);
+    if (fontNumber < 0) {
+        m_rawFonts.append(font);
+        fontNumber = m_rawFonts.size() - 1;
+    }
+    const quint64 key = (quint64(fontNumber) << 38) | (quint64(step) << 32) | index;
+    const auto found = m_glyphs.constFind(key);
+    if (found != m_glyphs.constEnd())
+        return *found;
+    if (m_glyphBytes > MaxCachedBytes) {
+        m_glyphs.clear();
+        m_glyphBytes = 0;
+    }
+
+    Glyph glyph;
+    const qreal size = font.pixelSize();
+    QRectF box = font.boundingRect(index);
+    if (box.isEmpty()) // spaces, or a font that does not tell: look in a wide square
+        box = QRectF(-size, -2 * size, 3 * size, 3 * size);
+    if (!box.isEmpty()) {
+        // Room for what the outline box does not tell: synthetic bold and slant, hinting.
+        const int margin = 2 + int(std::ceil(size / 8));
+        const QRect area(int(std::floor(box.left())) - margin, int(std::floor(box.top())) - margin,
+                         int(std::ceil(box.width())) + 2 * margin + 1,
+                         int(std::ceil(box.height())) + 2 * margin + 1);
+        QImage image(area.size(), QImage::Format_Alpha8);
+        image.fill(0);
+        QGlyphRun single;
+        single.setRawFont(font);
+        single.setGlyphIndexes({index});
+        single.setPositions({QPointF(qreal(step) / SubPixelSteps - area.left(), -area.top())});
+        QPainter painter(&image);
+        painter.setPen(Qt::white);
+        painter.drawGlyphRun(QPointF(0, 0), single);
+        painter.end();
+        const QRect ink = InkRect(image);
+        if (!ink.isEmpty()) {
+            glyph.coverage = image.copy(ink);
+            glyph.offset = area.topLeft() + ink.topLeft();
+            m_glyphBytes += glyph.coverage.sizeInBytes();
+        }
+    }
+    return *m_glyphs.insert(key, glyph);
+}
+
+// Overlapping glyphs (slanted ones do) add up the way painting one over the other would.
+void ClockFace::addCoverage(const QImage& coverage, QPoint at) {
+    const QRect area = QRect(at, coverage.size()).intersected(m_coverage.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* from = coverage.constScanLine(y - at.y()) + (area.left() - at.x());
+        uchar* to = m_coverage.scanLine(y) + area.left();
+        for (int x = 0; x < area.width(); ++x) {
+            const uint a = from[x];
+            const uint b = to[x];
+            to[x] = uchar(b == 0 ? a : a + b - (a * b + 127) / 255);
+        }
+    }
+}
+
+QRegion ClockFace::BuildWindowRegion(const QString& text) {
+    if (m_mask.isNull())
+        return {};
+    renderCoverage(text);
+    const int w = m_mask.width();
+    for (int y = 0; y < m_mask.height(); ++y) {
+        const uchar* from = m_coverage.constScanLine(y);
+        auto* to = reinterpret_cast<quint16*>(m_mask.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            to[x] = MaskPixel(from[x]);
+    }
+    return WindowRegion(m_mask, m_look.style, m_look.shadowX, m_look.shadowY);
+}
+
+void ClockFace::DrawFace(const QString& text) {
+    if (m_face.isNull())
+        return;
+    if (!m_coverageValid || m_coverageText != text)
+        renderCoverage(text);
+    if (m_look.backgroundOn)
+        std::memcpy(m_face.bits(), m_background.constBits(), size_t(m_face.sizeInBytes()));
+    else
+        m_face.fill(m_look.borderColor);
+
+    // With a foreground picture it shows through the glyphs, hard-edged as the mask is; without,
+    // the glyphs are drawn in the font colour, their edges blended.
+    const bool picture = m_look.foregroundOn;
+    const QRgb color = m_look.fontColor.rgb();
+    const int w = m_face.width();
+    for (int y = 0; y < m_face.height(); ++y) {
+        const uchar* coverage = m_coverage.constScanLine(y);
+        const auto* foreground = reinterpret_cast<const QRgb*>(m_foreground.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(m_face.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const uint a = coverage[x];
+            if (a == 0)
+                continue;
+            if (picture)
+                to[x] = foreground[x];
+            else
+                to[x] = a == 255 ? color : Blend(color, to[x], a);
+        }
+    }
+}
+
+int ClockFace::colonX(const QString& text) const {
+    const qsizetype colon = text.indexOf(u':');
+    if (colon < 0)
+        return -1;
+    return QFontMetrics(m_font).horizontalAdvance(text.left(colon));
+}

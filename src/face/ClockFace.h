@@ -1,0 +1,78 @@
+#pragma once
+
+#include "FaceLook.h"
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRawFont>
+#include <QRegion>
+#include <QSize>
+#include <QString>
+
+// The clock face drawn off-screen: the text mask the window region is cut from, the face the
+// window shows, and the background and foreground pictures. Free of any window so that it can be
+// tested and measured on its own; the window copies faceImage() and sets the region as its mask.
+class ClockFace {
+public:
+    ClockFace();
+
+    // Keeps a copy; the caller then calls resize() or LoadPictures() as needed.
+    void setLook(const FaceLook& look);
+    const FaceLook& look() const { return m_look; }
+
+    // Always the window's size: the size given to the last resize().
+    QSize faceSize() const { return m_size; }
+    // The size at window creation: width of `text`, height of "0", each plus shadowX.
+    QSize initialSize(const QString& text) const;
+    // Width and height of `text` in the clock font, each plus shadowX (shadowY is not used), and
+    // never below 0.
+    QSize sizeFor(const QString& text) const;
+    // Gives all four images this size, then LoadPictures().
+    void resize(QSize size);
+    // Paints the background and foreground pictures into their images for the current size. A
+    // picture that decodes to nothing switches its option off, and then this returns true so that
+    // the caller saves the look. A missing or unreadable background leaves the border colour; an
+    // unreadable foreground leaves the font colour and a missing one leaves what was there.
+    bool LoadPictures();
+
+    // Draws `text` white on black into the mask, its cell's top-left at 0,0, and returns the
+    // window region for the look's style.
+    QRegion BuildWindowRegion(const QString& text);
+    // Draws the face for `text`; call after BuildWindowRegion() for the same text.
+    void DrawFace(const QString& text);
+
+    const QImage& faceImage() const { return m_face; }
+    const QImage& maskImage() const { return m_mask; }
+
+    // Where the first ':' of `text` starts, or -1 when there is none; for the blinking colon.
+    int colonX(const QString& text) const;
+
+private:
+    // One glyph drawn once for each horizontal sub-pixel offset it is met at.
+    struct Glyph {
+        QImage coverage; // Format_Alpha8, cut to the ink
+        QPoint offset;   // of its top-left corner from the pen position
+    };
+
+    void renderCoverage(const QString& text);
+    const Glyph& cachedGlyph(const QRawFont& font, quint32 index, int step);
+    void addCoverage(const QImage& coverage, QPoint at);
+
+    FaceLook m_look;
+    QFont m_font; // the look's font as the face draws it
+    int m_ascent = 0;
+    QSize m_size{0, 0};
+    QImage m_coverage; // Format_Alpha8: how much of each pixel the text covers
+    QString m_coverageText;
+    bool m_coverageValid = false;
+    QImage m_mask;              // Format_RGB16
+    QImage m_face;              // Format_RGB32, as are the two below
+    QImage m_background;        // the background picture, or the border colour
+    QImage m_foreground;        // the foreground picture, or the font colour
+    QList<QRawFont> m_rawFonts; // the clock font and any fallbacks the texts needed
+    QHash<quint64, Glyph> m_glyphs;
+    qsizetype m_glyphBytes = 0;
+};

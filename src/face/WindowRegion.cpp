@@ -1,0 +1,139 @@
+#include "WindowRegion.h"
+
+#include "FaceLook.h"
+
+#include <QRect>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Builds the region row by row, already in the form QRegion::setRects() wants: y-x sorted, one
+// height per band, no touching rectangles in a band. A row with the same runs as the band just
+// above it grows that band instead of adding rectangles, which keeps the X shape small.
+class RunCollector {
+public:
+    void addRow(int y, const quint16* row, int width) {
+        const size_t first = m_rects.size();
+        int x = 0;
+        while (x < width) {
+            x = skipEmpty(row, x, width);
+            if (x == width)
+                break;
+            const int start = x;
+            while (x < width && row[x] != 0)
+                ++x;
+            m_rects.emplace_back(start, y, x - start, 1);
+        }
+        const size_t count = m_rects.size() - first;
+        if (count == 0)
+            return;
+        if (m_bandBottom == y - 1 && count == first - m_bandStart &&
+            std::equal(m_rects.begin() + first, m_rects.end(), m_rects.begin() + m_bandStart,
+                       [](const QRect& a, const QRect& b) {
+                           return a.left() == b.left() && a.right() == b.right();
+                       })) {
+            m_rects.resize(first);
+            for (size_t i = m_bandStart; i < first; ++i)
+                m_rects[i].setBottom(y);
+        } else {
+            m_bandStart = first;
+        }
+        m_bandBottom = y;
+    }
+
+    QRegion region() const {
+        QRegion region;
+        if (!m_rects.empty())
+            region.setRects(m_rects.data(), int(m_rects.size()));
+        return region;
+    }
+
+private:
+    // Masks are mostly empty: step over blank pixels four at a time.
+    static int skipEmpty(const quint16* row, int x, int width) {
+        while (x + 4 <= width) {
+            quint64 four;
+            std::memcpy(&four, row + x, sizeof four);
+            if (four != 0)
+                break;
+            x += 4;
+        }
+        while (x < width && row[x] == 0)
+            ++x;
+        return x;
+    }
+
+    std::vector<QRect> m_rects;
+    size_t m_bandStart = 0;
+    int m_bandBottom = -2;
+};
+
+const quint16* Line(const QImage& mask, int y) {
+    return reinterpret_cast<const quint16*>(mask.constScanLine(y));
+}
+
+} // namespace
+
+QRegion RegionFromRuns(const QImage& source) {
+    if (source.isNull())
+        return {};
+    const QImage mask = source.format() == QImage::Format_RGB16
+                            ? source
+                            : source.convertToFormat(QImage::Format_RGB16);
+    RunCollector runs;
+    for (int y = 0; y < mask.height(); ++y)
+        runs.addRow(y, Line(mask, y), mask.width());
+    return runs.region();
+}
+
+QRegion WindowRegion(const QImage& source, int style, int dx, int dy) {
+    if (source.isNull())
+        return {};
+    const int w = source.width();
+    const int h = source.height();
+    if (style == FaceLook::Background)
+        return QRegion(0, 0, w, h);
+
+    const QImage mask = source.format() == QImage::Format_RGB16
+                            ? source
+                            : source.convertToFormat(QImage::Format_RGB16);
+    // Each output row is combined in a scratch row at the pixel level and only then cut into runs,
+    // which is far cheaper than uniting regions.
+    std::vector<quint16> buffer(static_cast<size_t>(w));
+    quint16* out = buffer.data();
+    RunCollector runs;
+    for (int y = 0; y < h; ++y) {
+        const quint16* row = Line(mask, y);
+        std::memcpy(out, row, size_t(w) * sizeof(quint16));
+        if (style == FaceLook::Shadow) {
+            // 64-bit so that offsets read from a hand-edited settings file cannot overflow.
+            const qint64 sy = qint64(y) - dy;
+            if (sy >= 0 && sy < h) {
+                const quint16* from = Line(mask, int(sy));
+                const qint64 begin = std::max<qint64>(0, dx);
+                const qint64 end = std::min<qint64>(w, qint64(w) + dx);
+                for (qint64 x = begin; x < end; ++x)
+                    out[x] |= from[x - dx];
+            }
+        } else {
+            for (int x = 1; x < w; ++x)
+                out[x] |= row[x - 1];
+            for (int x = 0; x + 1 < w; ++x)
+                out[x] |= row[x + 1];
+            if (y > 0) {
+                const quint16* above = Line(mask, y - 1);
+                for (int x = 0; x < w; ++x)
+                    out[x] |= above[x];
+            }
+            if (y + 1 < h) {
+                const quint16* below = Line(mask, y + 1);
+                for (int x = 0; x < w; ++x)
+                    out[x] |= below[x];
+            }
+        }
+        runs.addRow(y, out, w);
+    }
+    return runs.region();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+
+// The window region of the clock face, taken from its mask (Format_RGB16, any non-zero pixel is
+// ink). Only the part inside 0,0,W,H is kept: the window clips the rest anyway.
+
+// One rectangle per horizontal run of ink; rows whose runs match the row above share a rectangle.
+QRegion RegionFromRuns(const QImage& mask);
+
+// The region for a face style: Background (1) is the whole mask rectangle; Shadow (2) is the ink
+// united with itself moved by (dx, dy); any other style is Outline: the ink grown by one pixel
+// left, right, up and down (not diagonally).
+QRegion WindowRegion(const QImage& mask, int style, int dx, int dy);

@@ -1,0 +1,361 @@
+#include "ProgramProcess.h"
+#include "XDisplay.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+// The real program on a private X server with a window manager: where the clock appears, what
+// its shaped window shows over the desktop, how it is dragged, and its tray icon.
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<XDisplay> m_display;
+    QImage m_lastShot; // kept for a failure report
+
+    static constexpr int kStartTimeout = 20000;
+    static const QString kTitle;
+
+    static void writeSettings(const QByteArray& text) {
+        QDir().mkpath(QFileInfo(ProgramProcess::settingsFile()).absolutePath());
+        QFile file(ProgramProcess::settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    static QString option(const QString& name) {
+        return QSettings(ProgramProcess::settingsFile(), QSettings::IniFormat)
+            .value("Options/" + name)
+            .toString();
+    }
+
+    // Where the default settings put the clock on this 1280-pixel screen: anchored right, it
+    // keeps its distance to the right edge of the 1024-pixel screen the defaults were made for.
+    static QPoint defaultPosition() { return QPoint(700 + (1280 - 1024), 1); }
+
+    bool startDisplay(bool windowManager, bool tray = false) {
+        XDisplay::Options options;
+        options.windowManager = windowManager;
+        options.tray = tray;
+        m_display = std::make_unique<XDisplay>(options);
+        if (!m_display->isReady())
+            qWarning("%s", qPrintable(m_display->error()));
+        return m_display->isReady();
+    }
+
+    // The one visible clock window, if there is exactly one.
+    std::optional<XDisplay::Window> clockWindow() const {
+        const QList<XDisplay::Window> windows = m_display->visibleTopLevels(kTitle);
+        if (windows.size() != 1)
+            return std::nullopt;
+        return windows.first();
+    }
+    QString describeClock() const {
+        QStringList seen;
+        for (const XDisplay::Window& w : m_display->visibleTopLevels(kTitle))
+            seen << QStringLiteral("%1x%2+%3+%4")
+                        .arg(w.geometry.width())
+                        .arg(w.geometry.height())
+                        .arg(w.geometry.x())
+                        .arg(w.geometry.y());
+        return QStringLiteral("visible clock windows: [%1]").arg(seen.join(QStringLiteral(", ")));
+    }
+    bool clockAt(QPoint topLeft) const {
+        const std::optional<XDisplay::Window> clock = clockWindow();
+        return clock && clock->geometry.topLeft() == topLeft;
+    }
+    // Waits for the clock to be shown at that place; the window stays unmapped until its first
+    // refresh, and a window manager may place it a little later still.
+    std::optional<XDisplay::Window> waitForClockAt(QPoint topLeft) const {
+        XDisplay::waitFor([&] { return clockAt(topLeft); }, kStartTimeout);
+        const std::optional<XDisplay::Window> clock = clockWindow();
+        if (clock && clock->geometry.topLeft() == topLeft)
+            return clock;
+        return std::nullopt;
+    }
+
+    QImage grab(const QRect& area) {
+        const QImage screen = m_display->screenshot();
+        if (screen.isNull())
+            return screen;
+        m_lastShot = screen.copy(area);
+        const QString folder = ProgramProcess::root() + QStringLiteral("/screenshots");
+        QDir().mkpath(folder);
+        m_lastShot.save(folder + QStringLiteral("/%1.png").arg(QTest::currentTestFunction()));
+        return m_lastShot;
+    }
+
+    bool isDesktop(QRgb c) const {
+        const QColor d = m_display->desktopColor();
+        return qAbs(qRed(c) - d.red()) + qAbs(qGreen(c) - d.green()) + qAbs(qBlue(c) - d.blue()) <=
+               12;
+    }
+    static bool isDark(QRgb c) { return qMax(qRed(c), qMax(qGreen(c), qBlue(c))) < 80; }
+    static bool isWhitish(QRgb c) { return qMin(qRed(c), qMin(qGreen(c), qBlue(c))) > 200; }
+    bool isGlyph(QRgb c) const { return !isDesktop(c) && !isDark(c); }
+
+    // A point of the clock's shaped region to press on: the middle of the most solid patch in
+    // its first glyph, the tens of the hour, which changes only a few times a day.
+    std::optional<QPoint> gripPoint(const XDisplay::Window& clock) {
+        // Just before the hour turns, the first glyph may change under the pointer.
+        while (QTime::currentTime().minute() == 59 && QTime::currentTime().second() >= 57)
+            QTest::qWait(200);
+        const QImage shot = grab(clock.geometry);
+        if (shot.isNull())
+            return std::nullopt;
+        std::optional<QPoint> best;
+        int bestSolid = 0;
+        for (int y = 2; y < shot.height() - 2; ++y) {
+            for (int x = 2; x < qMax(3, shot.width() / 8); ++x) {
+                int solid = 0;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        solid += isDesktop(shot.pixel(x + dx, y + dy)) ? 0 : 1;
+                if (!isDesktop(shot.pixel(x, y)) && solid > bestSolid) {
+                    bestSolid = solid;
+                    best = clock.geometry.topLeft() + QPoint(x, y);
+                }
+            }
+        }
+        return best;
+    }
+
+    // Drags from the grip by `delta` with the modifier key and, when it should move, waits for
+    // the clock to arrive there before letting go.
+    bool dragClock(QPoint grip, QPoint delta, const QString& modifier,
+                   std::optional<QPoint> arrival) const {
+        if (!arrival)
+            return m_display->drag(grip, grip + delta, modifier);
+        return m_display->drag(grip, grip + delta, modifier,
+                               [this, arrival] { return clockAt(*arrival); });
+    }
+
+    void stopAndCheckSavedPosition(ProgramProcess& program, QPoint position) {
+        program.signal(SIGINT);
+        QCOMPARE(program.waitForExit(), 0);
+        QCOMPARE(QPoint(option("Left").toInt(), option("Top").toInt()), position);
+    }
+
+private slots:
+    void init() {
+        QFile::remove(ProgramProcess::settingsFile());
+        m_lastShot = QImage();
+    }
+
+    void cleanup() {
+        if (QTest::currentTestFailed() && !m_lastShot.isNull()) {
+            // The test's home is removed when the run ends: keep the evidence in the build folder.
+            const QString folder =
+                qEnvironmentVariable("HORVEL_BUILD_DIR") + QStringLiteral("/e2e_desktop-failures");
+            QDir().mkpath(folder);
+            const QString path =
+                folder + QStringLiteral("/%1.png").arg(QTest::currentTestFunction());
+            if (m_lastShot.save(path))
+                qInfo("screenshot of the clock: %s", qPrintable(path));
+        }
+        m_display.reset();
+    }
+
+    // Default settings: the clock sits at the default place, cut to its glyphs and their
+    // one-pixel black outline, with the desktop showing between them.
+    void defaultClockIsShapedToItsGlyphs() {
+        QVERIFY(startDisplay(true));
+        ProgramProcess program(QStringLiteral("xcb"), m_display->name());
+        program.startAndWaitForMarker();
+        if (QTest::currentTestFailed())
+            return;
+        const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
+        QVERIFY2(clock, qPrintable(describeClock()));
+
+        const QImage shot = grab(clock->geometry);
+        QVERIFY(!shot.isNull());
+        QCOMPARE(shot.size(), clock->geometry.size());
+        const int w = shot.width();
+        const int h = shot.height();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1),
+                                    QPoint(w - 1, h - 1)})
+            QVERIFY2(isDesktop(shot.pixel(corner)),
+                     qPrintable(QStringLiteral("corner %1,%2 is %3")
+                                    .arg(corner.x())
+                                    .arg(corner.y())
+                                    .arg(QColor(shot.pixel(corner)).name())));
+
+        int desktop = 0, white = 0, dark = 0;
+        QStringList loneDark;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const QRgb c = shot.pixel(x, y);
+                if (isDesktop(c)) {
+                    ++desktop;
+                    continue;
+                }
+                white += isWhitish(c) ? 1 : 0;
+                if (!isDark(c))
+                    continue;
+                ++dark;
+                // The outline is one pixel wide: every dark pixel touches a glyph pixel left,
+                // right, above or below it.
+                bool touches = false;
+                for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+                    const QPoint n(x + d.x(), y + d.y());
+                    touches = touches || (shot.rect().contains(n) && isGlyph(shot.pixel(n)));
+                }
+                if (!touches && loneDark.size() < 10)
+                    loneDark << QStringLiteral("%1,%2").arg(x).arg(y);
+            }
+        }
+        qInfo("clock %dx%d: %d desktop, %d white, %d dark pixels", w, h, desktop, white, dark);
+        QVERIFY2(white >= 20, "no white glyphs");
+        QVERIFY2(dark >= 20, "no black outline");
+        QVERIFY2(desktop * 100 >= w * h * 35,
+                 qPrintable(QStringLiteral("only %1 of %2 pixels show the desktop: not cut to the "
+                                           "glyphs")
+                                .arg(desktop)
+                                .arg(w * h)));
+        QVERIFY2(loneDark.isEmpty(),
+                 qPrintable(QStringLiteral("dark pixels away from any glyph: ") +
+                            loneDark.join(QStringLiteral(" "))));
+
+        program.signal(SIGINT);
+        QCOMPARE(program.waitForExit(), 0);
+    }
+
+    // The Background style shows the whole rectangle.
+    void backgroundStyleFillsTheRectangle() {
+        writeSettings("[Options]\nTimerStyle=1\n");
+        QVERIFY(startDisplay(true));
+        ProgramProcess program(QStringLiteral("xcb"), m_display->name());
+        program.startAndWaitForMarker();
+        if (QTest::currentTestFailed())
+            return;
+        const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
+        QVERIFY2(clock, qPrintable(describeClock()));
+
+        const QImage shot = grab(clock->geometry);
+        QVERIFY(!shot.isNull());
+        int desktop = 0;
+        QString first;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (isDesktop(shot.pixel(x, y)) && desktop++ == 0)
+                    first = QStringLiteral("%1,%2").arg(x).arg(y);
+        QVERIFY2(desktop == 0, qPrintable(QStringLiteral("%1 pixels show the desktop, first at %2")
+                                              .arg(desktop)
+                                              .arg(first)));
+
+        program.signal(SIGINT);
+        QCOMPARE(program.waitForExit(), 0);
+    }
+
+    // A plain left drag moves an unlocked clock; with Shift held it does not. Each drag that
+    // must not move comes before one that must: the clock ending exactly where the last drag
+    // alone would take it shows that the first one did nothing, however late it would have
+    // acted.
+    void unlockedClockMovesWithAPlainDragOnly() {
+        QVERIFY(startDisplay(true));
+        ProgramProcess program(QStringLiteral("xcb"), m_display->name());
+        program.startAndWaitForMarker();
+        if (QTest::currentTestFailed())
+            return;
+        const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
+        QVERIFY2(clock, qPrintable(describeClock()));
+        const std::optional<QPoint> grip = gripPoint(*clock);
+        QVERIFY(grip);
+
+        QVERIFY(dragClock(*grip, QPoint(-150, 120), QStringLiteral("shift"), std::nullopt));
+        const QPoint target = defaultPosition() + QPoint(-300, 200);
+        QVERIFY2(dragClock(*grip, QPoint(-300, 200), QString(), target),
+                 qPrintable(describeClock()));
+        QVERIFY2(waitForClockAt(target), qPrintable(describeClock()));
+
+        stopAndCheckSavedPosition(program, target);
+    }
+
+    // A locked clock ignores a plain drag and moves with Ctrl held.
+    void lockedClockMovesOnlyWithCtrl() {
+        writeSettings("[Options]\nLocked=1\n");
+        QVERIFY(startDisplay(true));
+        ProgramProcess program(QStringLiteral("xcb"), m_display->name());
+        program.startAndWaitForMarker();
+        if (QTest::currentTestFailed())
+            return;
+        const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
+        QVERIFY2(clock, qPrintable(describeClock()));
+        const std::optional<QPoint> grip = gripPoint(*clock);
+        QVERIFY(grip);
+
+        QVERIFY(dragClock(*grip, QPoint(-150, 120), QString(), std::nullopt));
+        const QPoint target = defaultPosition() + QPoint(-250, 300);
+        QVERIFY2(dragClock(*grip, QPoint(-250, 300), QStringLiteral("ctrl"), target),
+                 qPrintable(describeClock()));
+        QVERIFY2(waitForClockAt(target), qPrintable(describeClock()));
+
+        stopAndCheckSavedPosition(program, target);
+        QCOMPARE(option("Locked"), QString("1"));
+    }
+
+    // Without a window manager the clock follows the pointer itself.
+    void clockFollowsThePointerWithoutAWindowManager() {
+        QVERIFY(startDisplay(false));
+        ProgramProcess program(QStringLiteral("xcb"), m_display->name());
+        program.startAndWaitForMarker();
+        if (QTest::currentTestFailed())
+            return;
+        const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
+        QVERIFY2(clock, qPrintable(describeClock()));
+        const std::optional<QPoint> grip = gripPoint(*clock);
+        QVERIFY(grip);
+
+        const QPoint target = defaultPosition() + QPoint(-400, 250);
+        QVERIFY2(dragClock(*grip, QPoint(-400, 250), QString(), target),
+                 qPrintable(describeClock()));
+        QVERIFY2(waitForClockAt(target), qPrintable(describeClock()));
+
+        stopAndCheckSavedPosition(program, target);
+    }
+
+    // The tray icon is docked about eight seconds after start, not at once.
+    void trayIconAppearsAfterAPause() {
+        QVERIFY(startDisplay(true, true));
+        QVERIFY(m_display->trayIcons(kTitle).isEmpty());
+        ProgramProcess program(QStringLiteral("xcb"), m_display->name());
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        program.startAndWaitForMarker();
+        if (QTest::currentTestFailed())
+            return;
+
+        // Only slowness on this side could make the look at four seconds come after the icon;
+        // skip that look rather than fail when it would come too late to mean anything.
+        QTest::qWait(int(qMax<qint64>(0, 4000 - sinceStart.elapsed())));
+        if (sinceStart.elapsed() < 5000)
+            QVERIFY2(m_display->trayIcons(kTitle).isEmpty(), "tray icon shown too early");
+        else
+            qWarning("the look for an early tray icon came at %lld ms: skipped",
+                     sinceStart.elapsed());
+
+        qint64 seenAt = -1;
+        XDisplay::waitFor(
+            [&] {
+                if (m_display->trayIcons(kTitle).isEmpty())
+                    return false;
+                seenAt = sinceStart.elapsed();
+                return true;
+            },
+            30000, 250);
+        QVERIFY2(seenAt >= 0, "no tray icon within 30 s");
+        qInfo("tray icon seen %lld ms after start", seenAt);
+        QVERIFY2(seenAt >= 5000, qPrintable(QStringLiteral("tray icon after only %1 ms").arg(seenAt)));
+
+        program.signal(SIGINT);
+        QCOMPARE(program.waitForExit(), 0);
+    }
+};
+
+const QString TestDesktop::kTitle = QStringLiteral("Horvel");
+
+QTEST_GUILESS_MAIN(TestDesktop)
+#include "tst_desktop.moc"

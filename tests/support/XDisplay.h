@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// A private X server for tests that need a real desktop: Xvfb on a display number of its own
+// choosing (so parallel runs never collide), optionally with a window manager (openbox) and a
+// notification area (trayer), all driven through the usual command-line X tools. Everything it
+// started is ended in its destructor.
+//
+// How the notification area is found: trayer shows its panel, a window whose WM_CLASS is
+// ("panel", "trayer"), only after its tray has claimed the _NET_SYSTEM_TRAY_S0 selection, so a
+// viewable panel means the tray is ready. An icon docked there is reparented into the panel's
+// subtree; trayIcons() looks for windows of a given name in that subtree.
+class XDisplay {
+public:
+    struct Options {
+        bool windowManager = false;
+        bool tray = false;
+        QColor desktop = QColor(0x3a, 0x6e, 0xa5);
+        QSize screen = QSize(1280, 800);
+    };
+
+    struct Window {
+        quint32 id = 0;
+        QString name;
+        QString instance; // the two halves of WM_CLASS
+        QString windowClass;
+        QRect geometry; // absolute, on the root window
+        bool viewable = false;
+    };
+
+    struct Result {
+        int exitCode = -1; // -1 when it did not start, crashed or timed out
+        QByteArray out;
+        QByteArray err;
+        bool ok() const { return exitCode == 0; }
+    };
+
+    explicit XDisplay(const Options& options);
+    XDisplay() : XDisplay(Options()) {}
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    // False when something could not be started; error() says what.
+    bool isReady() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+
+    QString name() const { return m_name; } // e.g. ":3"
+    QColor desktopColor() const { return m_options.desktop; }
+    // The environment of a command run on this display.
+    QProcessEnvironment environment() const;
+
+    // Runs a command on this display and waits for it, killing it after the timeout.
+    Result run(const QString& program, const QStringList& arguments, int timeoutMs = 15000) const;
+
+    // The whole screen; a null image when the capture failed.
+    QImage screenshot() const;
+
+    // Windows whose name matches the regular expression (xdotool's search), with their state.
+    QList<Window> windowsNamed(const QString& pattern) const;
+    std::optional<Window> window(quint32 id) const;
+    // The top-level windows of that name that are viewable and larger than a pixel: Qt keeps a
+    // few hidden helper windows with the application's name, and a docked tray icon is not one
+    // of these either.
+    QList<Window> visibleTopLevels(const QString& name) const;
+    // Viewable windows of that name docked in trayer's panel.
+    QList<Window> trayIcons(const QString& name) const;
+
+    // Presses the left button at `from` with the modifier key held ("ctrl", "shift" or none),
+    // moves to `to` in steps and releases. With `arrived`, the pointer stays down at `to` until
+    // it returns true (the window manager's move loop may start late), up to `timeoutMs`.
+    // Returns false when `arrived` never became true or xdotool failed.
+    bool drag(QPoint from, QPoint to, const QString& modifier = QString(),
+              const std::function<bool()>& arrived = {}, int timeoutMs = 15000) const;
+
+    // Polls until the condition holds; false after the timeout.
+    static bool waitFor(const std::function<bool()>& condition, int timeoutMs,
+                        int intervalMs = 100);
+
+private:
+    struct TreeNode {
+        Window window;
+        quint32 parent = 0;
+    };
+    QList<TreeNode> tree() const;
+    bool startXvfb();
+    bool startDetached(std::unique_ptr<QProcess>& process, const QString& program,
+                       const QStringList& arguments);
+    bool xdotool(const QStringList& arguments) const;
+    void fail(const QString& message);
+    static void stop(std::unique_ptr<QProcess>& process);
+
+    Options m_options;
+    QString m_name;
+    QString m_error;
+    std::unique_ptr<QProcess> m_xvfb;
+    std::unique_ptr<QProcess> m_windowManager;
+    std::unique_ptr<QProcess> m_tray;
+};

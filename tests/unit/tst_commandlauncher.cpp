@@ -1,0 +1,243 @@
+#include "CommandLauncher.h"
+#include "DesktopShell.h"
+#include "MediaPlayer.h"
+#include "RecordingShell.h"
+#include "RecordingSoundDevice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content = "x") {
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(content);
+}
+
+QString quoted(const QString& text) {
+    return u'"' + text + u'"';
+}
+
+void writeScript(const QString& path, const QByteArray& body) {
+    writeFile(path, "#!/bin/sh\n" + body);
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup);
+}
+
+} // namespace
+
+class TestCommandLauncher : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_folder; // the program folder, where bare sound names are looked up
+    QTemporaryDir m_files{QDir::tempPath() + QStringLiteral("/horvel files XXXXXX")};
+    QTemporaryDir m_bin;
+    QString m_tool;
+
+    QString file(const QString& name) const { return m_files.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_folder.isValid() && m_files.isValid() && m_bin.isValid());
+        for (const char* name : {"alarm.mp3", "ring.WAV", "a b.Mid"})
+            writeFile(m_folder.filePath(QString::fromLatin1(name)));
+        writeFile(file(QStringLiteral("tune.rmi")));
+        writeFile(file(QStringLiteral("sound.wav.txt")));
+        writeFile(file(QStringLiteral("notes.txt")));
+        QVERIFY(QDir(m_files.path()).mkdir(QStringLiteral("folder")));
+        writeScript(file(QStringLiteral("my tool")), "exit 0\n");
+        m_tool = QStringLiteral("horvel-test-tool");
+        writeScript(m_bin.filePath(m_tool), "exit 0\n");
+        qputenv("PATH", (m_bin.path() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
+    }
+
+    void split_data() {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("parameters");
+        QTest::newRow("quoted path with a blank") << "\"/opt/text editor/edit\" notes.txt"
+                                                  << "/opt/text editor/edit"
+                                                  << " notes.txt";
+        QTest::newRow("program and argument") << "C:\\WINDOWS\\control.exe timedate.cpl"
+                                              << "C:\\WINDOWS\\control.exe"
+                                              << "timedate.cpl";
+        QTest::newRow("leading blanks, program alone") << "   xclock"
+                                                       << "   xclock"
+                                                       << "";
+        QTest::newRow("leading blanks, program and argument") << "   xclock -digital"
+                                                              << "xclock"
+                                                              << "-digital";
+        QTest::newRow("leading blanks before a quote") << "  \"a b\" c"
+                                                       << "a b"
+                                                       << " c";
+        QTest::newRow("two blanks") << "prog  -x"
+                                    << "prog"
+                                    << " -x";
+        QTest::newRow("unclosed quote") << "\"/opt/a b/edit notes.txt"
+                                        << "\"/opt/a b/edit notes.txt"
+                                        << "";
+        QTest::newRow("unclosed quote after blanks") << "  \"a b"
+                                                     << "  \"a b"
+                                                     << "";
+        QTest::newRow("lone quote") << "\""
+                                    << "\""
+                                    << "";
+        QTest::newRow("empty quotes") << "\"\" x"
+                                      << ""
+                                      << " x";
+        QTest::newRow("blanks only") << "   "
+                                     << "   "
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        const QString longPath = u'/' + QString(299, u'a');
+        QTest::newRow("300 characters") << longPath << longPath << "";
+    }
+    void split() {
+        QFETCH(QString, commandLine);
+        QFETCH(QString, program);
+        QFETCH(QString, parameters);
+        const CommandLauncher::Split split = CommandLauncher::splitCommandLine(commandLine);
+        QCOMPARE(split.program, program);
+        QCOMPARE(split.parameters, parameters);
+    }
+
+    void extension_data() {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("lower case") << "a/b.wav"
+                                    << ".WAV";
+        QTest::newRow("quoted") << "\"a b.Mid\" x"
+                                << ".MID";
+        QTest::newRow("dot in a folder only") << "sounds.d/chime"
+                                              << "";
+        QTest::newRow("last dot") << "sound.wav.txt"
+                                  << ".TXT";
+        QTest::newRow("none") << "xclock"
+                              << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void extension() {
+        QFETCH(QString, commandLine);
+        QFETCH(QString, extension);
+        QCOMPARE(CommandLauncher::extension(commandLine), extension);
+    }
+
+    // What each command line turns into, recorded by the fakes.
+    void runCommand_data() {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QStringList>("soundCalls");
+        QTest::addColumn<QStringList>("shellCalls");
+        const auto played = [this](const char* name) {
+            return QStringList{QStringLiteral("close"),
+                               QStringLiteral("open ") + m_folder.filePath(QLatin1String(name)),
+                               QStringLiteral("play")};
+        };
+        const auto opened = [](const QString& path) {
+            return QStringList{QStringLiteral("open ") + QUrl::fromLocalFile(path).toString()};
+        };
+        QTest::newRow("mp3") << "alarm.mp3" << played("alarm.mp3") << QStringList();
+        QTest::newRow("WAV") << "ring.WAV" << played("ring.WAV") << QStringList();
+        QTest::newRow("quoted Mid") << "\"a b.Mid\"" << played("a b.Mid") << QStringList();
+        QTest::newRow("missing sound") << "gone.wav" << QStringList() << QStringList();
+        // The files' folder has a blank in its name, so their paths are quoted.
+        QTest::newRow("rmi is a document")
+            << quoted(file(QStringLiteral("tune.rmi"))) << QStringList()
+            << opened(file(QStringLiteral("tune.rmi")));
+        QTest::newRow("wav.txt is a document")
+            << quoted(file(QStringLiteral("sound.wav.txt"))) << QStringList()
+            << opened(file(QStringLiteral("sound.wav.txt")));
+        QTest::newRow("unquoted path with a blank")
+            << file(QStringLiteral("notes.txt")) << QStringList() << QStringList();
+        QTest::newRow("document with parameters")
+            << quoted(file(QStringLiteral("notes.txt"))) + " -x" << QStringList()
+            << opened(file(QStringLiteral("notes.txt")));
+        QTest::newRow("folder") << quoted(file(QStringLiteral("folder"))) << QStringList()
+                                << opened(file(QStringLiteral("folder")));
+        QTest::newRow("web address") << "https://example.org/a?b=c" << QStringList()
+                                     << QStringList{"open https://example.org/a?b=c"};
+        QTest::newRow("mail address") << "mailto:someone@example.org" << QStringList()
+                                      << QStringList{"open mailto:someone@example.org"};
+        QTest::newRow("program by path")
+            << quoted(file(QStringLiteral("my tool"))) + " -a \"b c\"" << QStringList()
+            << QStringList{"start " + file(QStringLiteral("my tool")) + "|-a|b c"};
+        QTest::newRow("program on PATH, leading blanks")
+            << "  " + m_tool + " x" << QStringList()
+            << QStringList{"start " + m_bin.filePath(m_tool) + "|x"};
+        QTest::newRow("program alone after blanks")
+            << "  " + m_tool << QStringList() << QStringList{"start " + m_bin.filePath(m_tool)};
+        QTest::newRow("unclosed quote before a program")
+            << "\"" + m_tool << QStringList() << QStringList{"start " + m_bin.filePath(m_tool)};
+        QTest::newRow("not found") << "/no/such/program -x" << QStringList() << QStringList();
+        QTest::newRow("drive path")
+            << "C:\\WINDOWS\\control.exe timedate.cpl" << QStringList() << QStringList();
+        QTest::newRow("empty") << "" << QStringList() << QStringList();
+        QTest::newRow("blanks only") << "   " << QStringList() << QStringList();
+        QTest::newRow("lone quote") << "\"" << QStringList() << QStringList();
+        QTest::newRow("unclosed quote") << "\"/no/such dir/x" << QStringList() << QStringList();
+        QTest::newRow("300 characters")
+            << u'/' + QString(299, u'a') << QStringList() << QStringList();
+    }
+    void runCommand() {
+        QFETCH(QString, commandLine);
+        QFETCH(QStringList, soundCalls);
+        QFETCH(QStringList, shellCalls);
+        RecordingSoundDevice device;
+        MediaPlayer player(device, ProgramFolder(m_folder.filePath(QStringLiteral("horvel")),
+                                                 m_folder.path(), m_folder.path(), {}));
+        RecordingShell shell;
+        CommandLauncher launcher(player, shell);
+        launcher.RunCommand(commandLine);
+
+        QStringList shellLog;
+        for (const QUrl& url : shell.opened)
+            shellLog << QStringLiteral("open ") + url.toString();
+        for (const RecordingShell::Start& s : shell.started)
+            shellLog
+                << (QStringList{QStringLiteral("start ") + s.program} + s.arguments).join(u'|');
+        QCOMPARE(device.calls, soundCalls);
+        QCOMPARE(shellLog, shellCalls);
+    }
+
+    // A real start: the program gets every word literally, and no shell ever sees the line.
+    void startsProgramWithoutShell() {
+        QTemporaryDir markers;
+        QVERIFY(markers.isValid());
+        const QString script = file(QStringLiteral("record args.sh"));
+        writeScript(script,
+                    "out=\"$(dirname \"$0\")/args\"\n"
+                    "printf '%s\\n' \"$@\" > \"$out.part\" && mv \"$out.part\" \"$out.txt\"\n");
+        const QString substituted = markers.filePath(QStringLiteral("substituted"));
+        const QString chained = markers.filePath(QStringLiteral("chained"));
+        const QString commandLine =
+            quoted(script) + " \"first arg\" $HOME $(touch " + substituted + ") ; touch " + chained;
+
+        RecordingSoundDevice device;
+        MediaPlayer player(device, ProgramFolder(m_folder.filePath(QStringLiteral("horvel")),
+                                                 m_folder.path(), m_folder.path(), {}));
+        DesktopShell shell;
+        CommandLauncher launcher(player, shell);
+        QCOMPARE(launcher.RunCommand(commandLine), CommandLauncher::Outcome::Started);
+
+        const QString argsFile = file(QStringLiteral("args.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(argsFile), 30000);
+        QFile f(argsFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList expected{"first arg", "$HOME", "$(touch", substituted + u')',
+                                   ";",         "touch", chained};
+        QCOMPARE(QString::fromLocal8Bit(f.readAll()).split(u'\n', Qt::SkipEmptyParts), expected);
+        // A shell would have run the substitution before the program and the chained command
+        // right after it.
+        QVERIFY(!QFileInfo::exists(substituted));
+        QTest::qWait(200);
+        QVERIFY(!QFileInfo::exists(chained));
+        QVERIFY(device.calls.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLauncher)
+#include "tst_commandlauncher.moc"
