@@ -247,6 +247,86 @@ private slots:
         QApplication::sendEvent(&clock, &enter);
         QVERIFY(!clock.Timer13->isActive());
     }
+
+    // A command while a dialog opened from the clock is up is dropped, from the menu or a hotkey.
+    void guardDropsCommands() {
+        store("HotKey0", "24699");
+        Platform platform = makePlatform(QDateTime::currentDateTime());
+        THorvel clock(platform);
+        int shown = 0;
+        connect(&clock, &THorvel::showOptionsDialog, this, [&] {
+            ++shown;
+            QVERIFY(clock.DialogBusy);
+            QVERIFY(!clock.Timer3->isActive()); // alarm checks pause meanwhile
+        });
+        clock.TimeandDateformat1Click();
+        QCOMPARE(shown, 1);
+        QVERIFY(!clock.DialogBusy);
+        QVERIFY(clock.Timer3->isActive());
+
+        m_hotkeys->press(THorvel::FirstHotkeyId);
+        QTRY_COMPARE(shown, 2);
+        clock.DialogBusy = true;
+        clock.TimeandDateformat1Click();
+        m_hotkeys->press(THorvel::FirstHotkeyId);
+        QTest::qWait(50);
+        QCOMPARE(shown, 2);
+        bool ran = false;
+        clock.Guarded([&] { ran = true; });
+        QVERIFY(!ran);
+    }
+
+    void hotkeysRegisteredWithTheirTexts() {
+        store("HotKey0", "24699");
+        store("HotKey6", QString::number(0x8000 | 0x41));
+        store("HotKey13", QString::number(0x4000 | 0x2E));
+        Platform platform = makePlatform(QDateTime::currentDateTime());
+        THorvel clock(platform);
+        QCOMPARE(m_hotkeys->hotkeys().keys(), (QList<int>{0xB001, 0xB007, 0xB00E}));
+        QCOMPARE(m_hotkeys->shortcut(0xB001), quint16(24699));
+        QCOMPARE(clock.MainHotkeysText,
+                 QString("Shift+Ctrl+F12\r(none)\r(none)\r(none)\r(none)\r(none)\rAlt+A\r"));
+        QCOMPARE(clock.QuickHotkeysText, QString("(none)\r").repeated(6) + "Ctrl+Del\r");
+        clock.UnregisterHotkeys();
+        QVERIFY(m_hotkeys->hotkeys().isEmpty());
+    }
+
+    void hotkeysOffRegistersNothing() {
+        store("HotKeys", "0");
+        store("HotKey0", "24699");
+        Platform platform = makePlatform(QDateTime::currentDateTime());
+        THorvel clock(platform);
+        QVERIFY(m_hotkeys->hotkeys().isEmpty());
+        QVERIFY(clock.MainHotkeysText.isEmpty()); // built only when registering
+        QCOMPARE(clock.settings().HotKeyTable[0], 24699);
+    }
+
+    // The minute tick runs every second but strikes once, the hour count with its pauses.
+    void chimesOncePerMinute() {
+        const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
+        QFile chime(folder + "/CHIME.WAV");
+        QVERIFY(chime.open(QIODevice::WriteOnly));
+        chime.close();
+        store("FileName1", "CHIME.WAV");
+        store("FileName2", "CHIME.WAV");
+        store("PlayHalfHourly", "1");
+        store("HBeepTimeProportional", "1");
+        Platform platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 59, 59)));
+        THorvel clock(platform);
+        clock.Timer2Timer();
+        m_sound->calls.clear();
+        for (int second = 0; second < 60; ++second) {
+            m_clock->advance(1000);
+            clock.Timer2Timer();
+        }
+        const QString open = "open " + folder + "/CHIME.WAV";
+        QCOMPARE(m_sound->calls, (QStringList{"close", open, "play wait", "stop", "play wait",
+                                              "stop", "play wait", "stop", "close"}));
+        m_sound->calls.clear();
+        m_clock->set(QDateTime(QDate(2000, 8, 1), QTime(15, 30, 0)));
+        clock.Timer2Timer();
+        QCOMPARE(m_sound->calls, (QStringList{"close", open, "play"}));
+    }
 };
 
 QTEST_MAIN(TestClockWindow)
