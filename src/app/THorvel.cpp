@@ -8,8 +8,8 @@
 #include "Platform.h"
 #include "ScreenAnchor.h"
 #include "SettingsStore.h"
-#include "TrayIcon.h"
 #include "ShortcutWords.h"
+#include "TrayIcon.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -47,7 +47,9 @@ THorvel::THorvel(Platform& platform, QWidget* parent)
     FormCreate();
 }
 
-THorvel::~THorvel() { FormDestroy(); }
+THorvel::~THorvel() {
+    FormDestroy();
+}
 
 void THorvel::FormCreate() {
     SkipSave = HotkeyDispatching = HintShown = DialogBusy = RedrawGuard = false;
@@ -141,7 +143,9 @@ void THorvel::PopupMenu1Popup() {
     BringToTop();
 }
 
-void THorvel::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->exec(event->globalPos()); }
+void THorvel::contextMenuEvent(QContextMenuEvent* event) {
+    PopupMenu1->exec(event->globalPos());
+}
 
 void THorvel::Guarded(const std::function<void()>& command) {
     if (DialogBusy)
@@ -255,10 +259,10 @@ void THorvel::Timer2Timer() {
 
 void THorvel::PlayHourChime(const QString& fileName) {
     const ChimeSettings c = chimeSettings();
-    m_player.PlaySoundFile(fileName,
-                           StrikeCount(m_platform.clock->now().time().hour(), c.timeProportional,
-                                       c.twentyFourHours),
-                           c.intervalTenths * 100);
+    m_player.PlaySoundFile(
+        fileName,
+        StrikeCount(m_platform.clock->now().time().hour(), c.timeProportional, c.twentyFourHours),
+        c.intervalTenths * 100);
 }
 
 void THorvel::Timer8Timer() {
@@ -366,8 +370,9 @@ void THorvel::paintEvent(QPaintEvent*) {
     if (m_colonBlack) {
         painter.setFont(m_face.look().font);
         painter.setPen(Qt::black);
-        painter.drawText(QPoint(m_face.colonX(m_lastClockText), fontMetrics().ascent()),
-                         QStringLiteral(":"));
+        painter.drawText(
+            QPoint(m_face.colonX(m_lastClockText), QFontMetrics(m_face.look().font).ascent()),
+            QStringLiteral(":"));
     }
 }
 
@@ -399,11 +404,17 @@ void THorvel::FontDialog1Apply(const QFont& font, const QColor& color) {
     Timer1Timer();
 }
 
-void THorvel::SetTrayFlashing(bool on) { m_tray->setFlashing(on); }
+void THorvel::SetTrayFlashing(bool on) {
+    m_tray->setFlashing(on);
+}
 
-void THorvel::BringToTop() { raise(); }
+void THorvel::BringToTop() {
+    raise();
+}
 
-void THorvel::showEvent(QShowEvent*) { BringToTop(); }
+void THorvel::showEvent(QShowEvent*) {
+    BringToTop();
+}
 
 void THorvel::DismissHint() {
     Timer13->stop();
@@ -432,7 +443,9 @@ void THorvel::mouseMoveEvent(QMouseEvent* event) {
         move(event->globalPosition().toPoint() - m_dragOffset);
 }
 
-void THorvel::mouseReleaseEvent(QMouseEvent*) { m_manualDrag = false; }
+void THorvel::mouseReleaseEvent(QMouseEvent*) {
+    m_manualDrag = false;
+}
 
 void THorvel::mouseDoubleClickEvent(QMouseEvent*) {
     DismissHint();
@@ -444,7 +457,9 @@ void THorvel::enterEvent(QEnterEvent*) {
         Timer13->start();
 }
 
-void THorvel::leaveEvent(QEvent*) { DismissHint(); }
+void THorvel::leaveEvent(QEvent*) {
+    DismissHint();
+}
 
 void THorvel::Hide1Click() {
     setVisible(!isVisible());

@@ -32,16 +32,17 @@ public:
     QSize sizeFor(const QString& text) const;
     // Gives all four images this size, then LoadPictures().
     void resize(QSize size);
-    // Paints the background and foreground pictures into their images for the current size. A
+    // Paints the background and foreground pictures whose option is on into their images. A
     // picture that decodes to nothing switches its option off, and then this returns true so that
     // the caller saves the look. A missing or unreadable background leaves the border colour; an
     // unreadable foreground leaves the font colour and a missing one leaves what was there.
     bool LoadPictures();
 
-    // Draws `text` white on black into the mask, its cell's top-left at 0,0, and returns the
-    // window region for the look's style.
+    // Draws `text` white on black into the mask, its cell's top-left at 0,0 (every pixel the text
+    // touches at all is non-zero), and returns the window region for the look's style.
     QRegion BuildWindowRegion(const QString& text);
-    // Draws the face for `text`; call after BuildWindowRegion() for the same text.
+    // Draws the face for `text`. Right after BuildWindowRegion() for the same text it reuses that
+    // drawing of the glyphs.
     void DrawFace(const QString& text);
 
     const QImage& faceImage() const { return m_face; }

@@ -51,8 +51,21 @@ public:
         }
     }
     void Append(QChar c) { Append(QStringView(&c, 1)); }
+    // Hand-rolled rather than QString::arg: this runs on every refresh of the clock.
     void AppendNumber(int n, int minDigits) {
-        Append(QStringLiteral("%1").arg(n, minDigits, 10, QLatin1Char('0')));
+        char16_t digits[12];
+        int count = 0;
+        unsigned value = unsigned(n < 0 ? -qint64(n) : n);
+        do {
+            digits[count++] = char16_t(u'0' + value % 10);
+            value /= 10;
+        } while (value != 0 && count < 11);
+        while (count < minDigits && count < 11)
+            digits[count++] = u'0';
+        if (n < 0)
+            Append(QChar(u'-'));
+        for (int i = count - 1; i >= 0; --i)
+            Append(QChar(digits[i]));
     }
 
     QString Result() const {
