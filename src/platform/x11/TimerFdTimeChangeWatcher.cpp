@@ -22,9 +22,9 @@ TimerFdTimeChangeWatcher::~TimerFdTimeChangeWatcher() {
 }
 
 void TimerFdTimeChangeWatcher::arm() {
-    itimerspec spec{};
-    spec.it_value.tv_sec = INT32_MAX; // never expires; only a clock change wakes it
-    ::timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+    itimerspec farFuture{};
+    farFuture.it_value.tv_sec = INT32_MAX; // never expires; only a clock change wakes it
+    ::timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &farFuture, nullptr);
 }
 
 void TimerFdTimeChangeWatcher::onReadable() {
