@@ -16,8 +16,8 @@
 set -euo pipefail
 
 horvel=${1:-build/release/horvel}
-settle=5
-window=60
+settle=${HORVEL_BENCH_SETTLE:-5}
+window=${HORVEL_BENCH_WINDOW:-60}
 
 fail() { echo "idle-vs-xclock: $*" >&2; exit 2; }
 [[ -x $horvel ]] || fail "no executable at '$horvel' (build the release configuration first)"
@@ -51,9 +51,10 @@ done
 [[ -s $root/display ]] || fail "Xvfb gave no display number"
 display=":$(head -n1 "$root/display")"
 
-# Nothing here touches the real session: own display, own home, no session bus.
+# Nothing here touches the real session: own display, own home, no session bus. Run in the
+# background, the subshell becomes the program itself, so $! is the program's PID.
 run_isolated() {
-    env -u XAUTHORITY -u WAYLAND_DISPLAY \
+    exec env -u XAUTHORITY -u WAYLAND_DISPLAY \
         DISPLAY="$display" HOME="$root/home" XDG_CONFIG_HOME="$root/config" \
         XDG_DATA_HOME="$root/data" XDG_CACHE_HOME="$root/cache" XDG_RUNTIME_DIR="$root/runtime" \
         XDG_CONFIG_DIRS="$root/config" DBUS_SESSION_BUS_ADDRESS="unix:path=$root/no-bus" \
