@@ -93,9 +93,11 @@ class TestDesktop : public QObject {
         return qAbs(qRed(c) - d.red()) + qAbs(qGreen(c) - d.green()) + qAbs(qBlue(c) - d.blue()) <=
                12;
     }
-    static bool isDark(QRgb c) { return qMax(qRed(c), qMax(qGreen(c), qBlue(c))) < 80; }
+    // The outline is painted in plain black. Glyph edges are smoothed towards it, so a glyph
+    // pixel may be nearly black, but never quite: anything lighter belongs to a glyph.
+    static bool isOutline(QRgb c) { return (c & 0xffffff) == 0; }
     static bool isWhitish(QRgb c) { return qMin(qRed(c), qMin(qGreen(c), qBlue(c))) > 200; }
-    bool isGlyph(QRgb c) const { return !isDesktop(c) && !isDark(c); }
+    bool isGlyph(QRgb c) const { return !isDesktop(c) && !isOutline(c); }
 
     // A point of the clock's shaped region to press on: the middle of the most solid patch in
     // its first glyph, the tens of the hour, which changes only a few times a day.
@@ -183,8 +185,8 @@ private slots:
                                     .arg(corner.y())
                                     .arg(QColor(shot.pixel(corner)).name())));
 
-        int desktop = 0, white = 0, dark = 0;
-        QStringList loneDark;
+        int desktop = 0, white = 0, outline = 0;
+        QStringList loneOutline;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 const QRgb c = shot.pixel(x, y);
@@ -193,34 +195,34 @@ private slots:
                     continue;
                 }
                 white += isWhitish(c) ? 1 : 0;
-                if (!isDark(c))
+                if (!isOutline(c))
                     continue;
-                ++dark;
-                // The outline is one pixel wide: every dark pixel touches a glyph pixel left,
+                ++outline;
+                // The outline is one pixel wide: every outline pixel touches a glyph pixel left,
                 // right, above or below it.
                 bool touches = false;
                 for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
                     const QPoint n(x + d.x(), y + d.y());
                     touches = touches || (shot.rect().contains(n) && isGlyph(shot.pixel(n)));
                 }
-                if (!touches && loneDark.size() < 10)
-                    loneDark << QStringLiteral("%1,%2").arg(x).arg(y);
+                if (!touches && loneOutline.size() < 10)
+                    loneOutline << QStringLiteral("%1,%2").arg(x).arg(y);
             }
         }
-        qInfo("clock %dx%d: %d desktop, %d white, %d dark pixels", w, h, desktop, white, dark);
+        qInfo("clock %dx%d: %d desktop, %d white, %d outline pixels", w, h, desktop, white,
+              outline);
         QVERIFY2(white >= 20, "no white glyphs");
-        QVERIFY2(dark >= 20, "no black outline");
+        QVERIFY2(outline >= 20, "no black outline");
         QVERIFY2(desktop * 100 >= w * h * 35,
                  qPrintable(QStringLiteral("only %1 of %2 pixels show the desktop: not cut to the "
                                            "glyphs")
                                 .arg(desktop)
                                 .arg(w * h)));
-        QVERIFY2(loneDark.isEmpty(),
-                 qPrintable(QStringLiteral("dark pixels away from any glyph: ") +
-                            loneDark.join(QStringLiteral(" "))));
+        QVERIFY2(loneOutline.isEmpty(),
+                 qPrintable(QStringLiteral("outline pixels away from any glyph: ") +
+                            loneOutline.join(QStringLiteral(" "))));
 
-        program.signal(SIGINT);
-        QCOMPARE(program.waitForExit(), 0);
+        stopAndCheckSavedPosition(program, defaultPosition());
     }
 
     // The Background style shows the whole rectangle.
