@@ -248,6 +248,51 @@ private slots:
         QVERIFY(!clock.Timer13->isActive());
     }
 
+    // Odd looks and formats give a face or, for an empty text, no window: never a crash.
+    void oddLooks_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("style 5") << "TimerStyle" << "5" << true;
+        QTest::newRow("shadow -10") << "ShadowX" << "-10" << true;
+        QTest::newRow("shadow 10") << "ShadowY" << "10" << true;
+        QTest::newRow("unknown font") << "FName" << "No Such Font Family" << true;
+        QTest::newRow("size 1") << "FSize" << "1" << true;
+        QTest::newRow("size 200") << "FSize" << "200" << true;
+        QTest::newRow("size 0") << "FSize" << "0" << true;
+        QTest::newRow("empty text") << "TimeandDateFormat" << "''" << false;
+        QTest::newRow("missing picture") << "BGBitMapFileName" << "/nonexistent.bmp" << true;
+    }
+    void oddLooks() {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(bool, visible);
+        store(name, value);
+        store("BGBitMapChecked", "1");
+        Platform platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
+        THorvel clock(platform);
+        clock.Timer1Timer();
+        QCOMPARE(clock.isVisible(), visible);
+        QVERIFY(!clock.RedrawGuard);
+        QCOMPARE(clock.size(), clock.face().faceSize());
+    }
+
+    void fontChooserAppliesAtOnce() {
+        Platform platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
+        THorvel clock(platform);
+        clock.Timer1Timer();
+        const QSize before = clock.size();
+        QFont font("Liberation Serif");
+        font.setPointSize(20);
+        font.setUnderline(true);
+        clock.FontDialog1Apply(font, Qt::red);
+        QVERIFY(clock.height() > before.height());
+        QCOMPARE(clock.settings().FSize, 20);
+        QCOMPARE(clock.settings().FontStyle, 4);
+        QCOMPARE(clock.settings().FColor, 0x0000FF);
+        QCOMPARE(clock.face().look().fontColor, QColor(Qt::red));
+    }
+
     // A command while a dialog opened from the clock is up is dropped, from the menu or a hotkey.
     void guardDropsCommands() {
         store("HotKey0", "24699");
