@@ -299,7 +299,11 @@ void THorvel::ApplyThreadPriority(int index) {
 }
 
 void THorvel::AdjustToResolution(QSize saved, QSize current) {
-    move(AdjustedPosition(pos(), m_settings.Anchor, saved, current));
+    const QPoint position = AdjustedPosition(QPoint(m_settings.Left, m_settings.Top),
+                                             m_settings.Anchor, saved, current);
+    m_settings.Left = position.x();
+    m_settings.Top = position.y();
+    move(position);
     m_settings.ScreenResolutionX = current.width();
     m_settings.ScreenResolutionY = current.height();
 }
@@ -438,6 +442,20 @@ void THorvel::mousePressEvent(QMouseEvent* event) {
     BringToTop();
 }
 
+void THorvel::moveEvent(QMoveEvent*) {
+    if (!isVisible())
+        return; // an unmapped window's position is not its own
+    // After a window manager has put the window into its frame, Qt may take the frame-relative
+    // origin for the window's position; the window system knows better. Moving the window to
+    // where it already is brings Qt back in line, which the window manager's move loop (started
+    // from Qt's idea of where the pointer grabbed the window) depends on.
+    const QPoint position = m_platform.windowPlace->position(winId()).value_or(pos());
+    if (position != pos())
+        move(position);
+    m_settings.Left = position.x();
+    m_settings.Top = position.y();
+}
+
 void THorvel::mouseMoveEvent(QMouseEvent* event) {
     if (m_manualDrag)
         move(event->globalPosition().toPoint() - m_dragOffset);
@@ -498,8 +516,6 @@ void THorvel::FormDestroy() {
 }
 
 void THorvel::SaveSettingsNow() {
-    m_settings.Left = x();
-    m_settings.Top = y();
     m_settings.Locked = Lockid1->isChecked();
     m_settings.TimerPriority = m_appliedPriority;
     const std::unique_ptr<QSettings> key = SettingsStore::OpenKey();

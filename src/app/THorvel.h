@@ -29,6 +29,8 @@ public:
     ~THorvel() override;
 
     const Settings& settings() const { return m_settings; }
+    // The clock's place on the screen, as last shown or placed.
+    QRect screenRect() const { return QRect(QPoint(m_settings.Left, m_settings.Top), size()); }
     const ClockFace& face() const { return m_face; }
     QString clockText() const { return m_clockText; }
     TrayIcon* tray() const { return m_tray; }
@@ -107,6 +109,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override; // the window manager's close is the user's Exit
     void mousePressEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     THorvel clock(platform);
     TForm15 hint;
     QObject::connect(&clock, &THorvel::hintRequested, &hint, [&] {
-        hint.ShowUnder(clock.frameGeometry(), clock.MainHotkeysText, clock.QuickHotkeysText,
+        hint.ShowUnder(clock.screenRect(), clock.MainHotkeysText, clock.QuickHotkeysText,
                        clock.settings().ShowQuick);
     });
     QObject::connect(&clock, &THorvel::hintDismissed, &hint, &QWidget::hide);

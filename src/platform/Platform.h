@@ -9,6 +9,7 @@
 #include "SoundDevice.h"
 #include "ThreadPriority.h"
 #include "TimeChangeWatcher.h"
+#include "WindowPlace.h"
 
 #include <memory>
 
@@ -22,6 +23,7 @@ struct Platform {
     std::unique_ptr<GlobalHotkeys> hotkeys;
     std::unique_ptr<SoundDevice> sound; // only one may exist: the sound library is process-wide
     std::unique_ptr<Shell> shell;
+    std::unique_ptr<WindowPlace> windowPlace;
     ProgramFolder folder;
 };
 

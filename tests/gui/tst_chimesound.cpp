@@ -2,6 +2,7 @@
 #include "FakeGlobalHotkeys.h"
 #include "ManualTimeChangeWatcher.h"
 #include "MemoryRunAtLogon.h"
+#include "NoWindowPlace.h"
 #include "Platform.h"
 #include "RecordingShell.h"
 #include "RecordingThreadPriority.h"
@@ -40,6 +41,7 @@ private slots:
                               std::make_unique<FakeGlobalHotkeys>(),
                               std::make_unique<SdlSoundDevice>(),
                               std::make_unique<RecordingShell>(),
+                        std::make_unique<NoWindowPlace>(),
                               ProgramFolder(root + "/horvel", root, root, {})};
             THorvel window(platform);
             window.SkipSave = true;

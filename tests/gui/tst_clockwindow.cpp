@@ -2,6 +2,7 @@
 #include "FakeGlobalHotkeys.h"
 #include "ManualTimeChangeWatcher.h"
 #include "MemoryRunAtLogon.h"
+#include "NoWindowPlace.h"
 #include "Platform.h"
 #include "RecordingShell.h"
 #include "RecordingSoundDevice.h"
@@ -42,6 +43,7 @@ class TestClockWindow : public QObject {
                         std::move(hotkeys),
                         std::move(sound),
                         std::make_unique<RecordingShell>(),
+                        std::make_unique<NoWindowPlace>(),
                         ProgramFolder(folder + "/horvel", folder, folder, {})};
     }
 

@@ -6,6 +6,7 @@
 #include "SystemClock.h"
 #include "TimerFdTimeChangeWatcher.h"
 #include "X11GlobalHotkeys.h"
+#include "X11WindowPlace.h"
 #include "XdgAutostart.h"
 #include "HorvelVersion.h"
 
@@ -38,5 +39,6 @@ Platform createPlatform() {
                     std::make_unique<X11GlobalHotkeys>(),
                     std::make_unique<SdlSoundDevice>(),
                     std::make_unique<DesktopShell>(),
+                    std::make_unique<X11WindowPlace>(),
                     ProgramFolder(exe, folder, userData, {QStringLiteral(HORVEL_DATA_DIR)})};
 }

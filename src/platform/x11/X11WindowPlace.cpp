@@ -1,0 +1,28 @@
+#include "X11WindowPlace.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+std::optional<QPoint> X11WindowPlace::position(quintptr windowId) const {
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                              : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || windowId == 0)
+        return std::nullopt;
+    const auto window = xcb_window_t(windowId);
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    if (!geometry)
+        return std::nullopt;
+    const xcb_window_t root = geometry->root;
+    std::free(geometry);
+    xcb_translate_coordinates_reply_t* translated = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+    if (!translated)
+        return std::nullopt;
+    const QPoint position(translated->dst_x, translated->dst_y);
+    std::free(translated);
+    return position;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "WindowPlace.h"
+
+// Translates the window's origin to root coordinates on the application's own X connection.
+class X11WindowPlace final : public WindowPlace {
+public:
+    std::optional<QPoint> position(quintptr windowId) const override;
+};
