@@ -9,18 +9,6 @@
 class TestCommands : public QObject {
     Q_OBJECT
 
-    static void writeSettings(const QByteArray& text) {
-        QDir().mkpath(QFileInfo(ProgramProcess::settingsFile()).absolutePath());
-        QFile file(ProgramProcess::settingsFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    static QString option(const QString& name) {
-        return QSettings(ProgramProcess::settingsFile(), QSettings::IniFormat)
-            .value("Options/" + name)
-            .toString();
-    }
-
     // Starts the clock and another program that takes the keyboard focus.
     static void startClockAndEditor(XDisplay& x, ProgramProcess& program, QProcess& other) {
         QVERIFY2(x.isReady(), qPrintable(x.error()));
@@ -38,21 +26,22 @@ private slots:
     void init() { QFile::remove(ProgramProcess::settingsFile()); }
 
     void exitHotkeyEndsTheProgramAndSaves() {
-        writeSettings("[Options]\nHotKey6=24699\nHotKeys=1\nShadowX=abc\n");
+        ProgramProcess::writeSettings("[Options]\nHotKey6=24699\nHotKeys=1\nShadowX=abc\n");
         XDisplay x({true, false});
         ProgramProcess program(QStringLiteral("xcb"), x.name());
         QProcess other;
         startClockAndEditor(x, program, other);
         QVERIFY(x.run("xdotool", {"key", "shift+ctrl+F12"}).ok());
         QCOMPARE(program.waitForExit(20000), 0);
-        QCOMPARE(option("ShadowX"), QString("4")); // the settings were saved on the way out
-        QCOMPARE(option("HotKey6"), QString("24699"));
+        QCOMPARE(ProgramProcess::option("ShadowX"),
+                 QString("4")); // the settings were saved on the way out
+        QCOMPARE(ProgramProcess::option("HotKey6"), QString("24699"));
         other.kill();
         other.waitForFinished();
     }
 
     void hotkeysOffLeaveTheKeyAlone() {
-        writeSettings("[Options]\nHotKey6=24699\nHotKeys=0\n");
+        ProgramProcess::writeSettings("[Options]\nHotKey6=24699\nHotKeys=0\n");
         XDisplay x({true, false});
         ProgramProcess program(QStringLiteral("xcb"), x.name());
         QProcess other;

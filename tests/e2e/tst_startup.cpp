@@ -7,21 +7,6 @@
 class TestStartup : public QObject {
     Q_OBJECT
 
-    static void writeSettings(const QByteArray& text) {
-        QDir().mkpath(QFileInfo(ProgramProcess::settingsFile()).absolutePath());
-        QFile file(ProgramProcess::settingsFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    static QByteArray settingsBytes() {
-        QFile file(ProgramProcess::settingsFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static QString option(const QString& name) {
-        return QSettings(ProgramProcess::settingsFile(), QSettings::IniFormat)
-            .value("Options/" + name)
-            .toString();
-    }
     static QString autostartEntry() {
         return qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/horvel.desktop";
     }
@@ -33,20 +18,20 @@ private slots:
     }
 
     void secondStartLeavesAtOnceWithoutTouchingSettings() {
-        writeSettings("[Options]\nShadowX=7\nFName=Liberation Sans\n");
-        const QByteArray before = settingsBytes();
+        ProgramProcess::writeSettings("[Options]\nShadowX=7\nFName=Liberation Sans\n");
+        const QByteArray before = ProgramProcess::settingsBytes();
         ProgramProcess first;
         first.startAndWaitForMarker();
 
         ProgramProcess second;
         second.process().start();
         QCOMPARE(second.waitForExit(10000), 0);
-        QCOMPARE(settingsBytes(), before);
+        QCOMPARE(ProgramProcess::settingsBytes(), before);
         QCOMPARE(first.process().state(), QProcess::Running);
 
         first.signal(SIGINT);
         QCOMPARE(first.waitForExit(), 0);
-        QCOMPARE(option("ShadowX"), QString("7"));
+        QCOMPARE(ProgramProcess::option("ShadowX"), QString("7"));
     }
 
     // A crashed run leaves its marker behind; the next start takes it over and runs.
@@ -69,37 +54,38 @@ private slots:
     // Malformed values load as their defaults and are saved back that way at Exit; the first
     // save also creates the run-at-logon entry, as StartWithWindows defaults to on.
     void exitSavesWhatWasLoaded() {
-        writeSettings("[Options]\nHBeepEnabled=5\nShadowX=abc\nserver_id=-3\nTInterval=9\n"
-                      "TimeandDateFormat=\"hh:mm, dd\"\n");
+        ProgramProcess::writeSettings(
+            "[Options]\nHBeepEnabled=5\nShadowX=abc\nserver_id=-3\nTInterval=9\n"
+            "TimeandDateFormat=\"hh:mm, dd\"\n");
         ProgramProcess program;
         program.startAndWaitForMarker();
         program.signal(SIGINT);
         QCOMPARE(program.waitForExit(), 0);
 
-        QCOMPARE(option("HBeepEnabled"), QString("1"));
-        QCOMPARE(option("ShadowX"), QString("4"));
-        QCOMPARE(option("server_id"), QString("0"));
-        QCOMPARE(option("TInterval"), QString("1"));
-        QCOMPARE(option("TimeandDateFormat"), QString("hh:mm, dd"));
-        QCOMPARE(option("FName"), QString("Arial"));
+        QCOMPARE(ProgramProcess::option("HBeepEnabled"), QString("1"));
+        QCOMPARE(ProgramProcess::option("ShadowX"), QString("4"));
+        QCOMPARE(ProgramProcess::option("server_id"), QString("0"));
+        QCOMPARE(ProgramProcess::option("TInterval"), QString("1"));
+        QCOMPARE(ProgramProcess::option("TimeandDateFormat"), QString("hh:mm, dd"));
+        QCOMPARE(ProgramProcess::option("FName"), QString("Arial"));
         // Anchored right and top, the clock kept its distance to the right edge of a
         // 1024-pixel screen.
-        const int width = option("ScreenResolution.x").toInt();
+        const int width = ProgramProcess::option("ScreenResolution.x").toInt();
         QVERIFY(width > 0);
-        QCOMPARE(option("Left").toInt(), 700 + width - 1024);
-        QCOMPARE(option("Top"), QString("1"));
+        QCOMPARE(ProgramProcess::option("Left").toInt(), 700 + width - 1024);
+        QCOMPARE(ProgramProcess::option("Top"), QString("1"));
         QVERIFY(QFile::exists(autostartEntry()));
     }
 
     // The end of the session does not save: what was on disk stays as it was.
     void sessionEndDoesNotSave() {
-        writeSettings("[Options]\nShadowX=abc\n");
-        const QByteArray before = settingsBytes();
+        ProgramProcess::writeSettings("[Options]\nShadowX=abc\n");
+        const QByteArray before = ProgramProcess::settingsBytes();
         ProgramProcess program;
         program.startAndWaitForMarker();
         program.signal(SIGTERM);
         QCOMPARE(program.waitForExit(), 0);
-        QCOMPARE(settingsBytes(), before);
+        QCOMPARE(ProgramProcess::settingsBytes(), before);
         QVERIFY(!QFile::exists(autostartEntry()));
     }
 };

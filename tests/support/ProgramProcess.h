@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <csignal>
 
 // Starts the real program from the build folder. The test runner has already moved HOME and the
@@ -33,8 +33,8 @@ public:
         }
         env.insert(QStringLiteral("HORVEL_PROGRAM_DIR"), programFolder());
         m_process.setProcessEnvironment(env);
-        m_process.setProgram(QDir(qEnvironmentVariable("HORVEL_BUILD_DIR"))
-                                 .filePath(QStringLiteral("horvel")));
+        m_process.setProgram(
+            QDir(qEnvironmentVariable("HORVEL_BUILD_DIR")).filePath(QStringLiteral("horvel")));
     }
     ~ProgramProcess() {
         if (m_process.state() != QProcess::NotRunning) {
@@ -54,6 +54,24 @@ public:
     }
     static QString markerFile() {
         return qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/HORVEL_MAP.lock");
+    }
+
+    // The settings file, written by hand as a user or an older version would have left it.
+    static void writeSettings(const QByteArray& text) {
+        QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    static QByteArray settingsBytes() {
+        QFile file(settingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // A value of the "Options" section as the program saved it.
+    static QString option(const QString& name) {
+        return QSettings(settingsFile(), QSettings::IniFormat)
+            .value(QStringLiteral("Options/") + name)
+            .toString();
     }
 
     QProcess& process() { return m_process; }
