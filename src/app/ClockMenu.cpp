@@ -62,10 +62,10 @@ ClockMenu::ClockMenu(QWidget* parent) : QMenu(parent) {
     Exit1 = addAction(menuIcon("exit"), QStringLiteral("E&xit"));
 
     // Their windows come with later parts of the program.
-    for (QAction* action : {About1, Index1, Checkfornewversion1, Custom1, Setnewtimer1,
-                            Showtimeslist1, Addalarm1, BrowseCalendar1,
-                            Internettimesynchronization1, AdjusttimeviaControlPanel1,
-                            TimeandDateformat1})
+    for (QAction* action :
+         {About1, Index1, Checkfornewversion1, Custom1, Setnewtimer1, Showtimeslist1, Addalarm1,
+          BrowseCalendar1, Internettimesynchronization1, AdjusttimeviaControlPanel1,
+          TimeandDateformat1})
         action->setEnabled(false);
     for (QAction* action : quickReminders())
         action->setEnabled(false);

@@ -34,12 +34,12 @@ TForm15::TForm15(QWidget* parent)
                         QStringLiteral("New Timer:"), QStringLiteral("Calendar:"),
                         QStringLiteral("Synchronize:"), QStringLiteral("DateTime:")},
                        m_mainValues);
-    Panel2 = makePanel(102, ColorValues::ToQColor(15724527),
-                       {QStringLiteral("5 min:"), QStringLiteral("10 min:"),
-                        QStringLiteral("15 min:"), QStringLiteral("20 min:"),
-                        QStringLiteral("30 min:"), QStringLiteral("45 min:"),
-                        QStringLiteral("1 hour:")},
-                       m_quickValues);
+    Panel2 =
+        makePanel(102, ColorValues::ToQColor(15724527),
+                  {QStringLiteral("5 min:"), QStringLiteral("10 min:"), QStringLiteral("15 min:"),
+                   QStringLiteral("20 min:"), QStringLiteral("30 min:"), QStringLiteral("45 min:"),
+                   QStringLiteral("1 hour:")},
+                  m_quickValues);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

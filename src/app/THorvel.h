@@ -9,11 +9,10 @@
 #include "Settings.h"
 
 #include <QAction>
-
-#include <functional>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 struct Platform;
 class TrayIcon;
@@ -149,8 +148,8 @@ private:
     bool m_colonBlack = false;
     int m_blinkPhase = 0;
     bool m_exiting = false;
-    bool m_shaped = false;          // the first refresh has given the window its region
-    QPoint m_dragOffset;            // for a drag without the window manager's move loop
+    bool m_shaped = false; // the first refresh has given the window its region
+    QPoint m_dragOffset;   // for a drag without the window manager's move loop
     bool m_manualDrag = false;
 };
 

@@ -19,11 +19,17 @@ TrayIcon::TrayIcon(QObject* parent)
             });
 }
 
-void TrayIcon::setVisible(bool visible) { m_tray->setVisible(visible); }
+void TrayIcon::setVisible(bool visible) {
+    m_tray->setVisible(visible);
+}
 
-bool TrayIcon::isVisible() const { return m_tray->isVisible(); }
+bool TrayIcon::isVisible() const {
+    return m_tray->isVisible();
+}
 
-void TrayIcon::setContextMenu(QMenu* menu) { m_tray->setContextMenu(menu); }
+void TrayIcon::setContextMenu(QMenu* menu) {
+    m_tray->setContextMenu(menu);
+}
 
 void TrayIcon::setFlashing(bool on) {
     if (on == m_flash.isActive())

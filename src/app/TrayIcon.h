@@ -24,7 +24,7 @@ public:
     static constexpr int FlashInterval = 400;
 
 signals:
-    void clicked();       // any button but the right one, which opens the menu
+    void clicked(); // any button but the right one, which opens the menu
     void doubleClicked();
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // The hourly and half-hourly chimes: what to play at a given minute.

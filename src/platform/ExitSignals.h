@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-
 #include <memory>
 
 // Requests to end the program that come from outside its windows: the user interrupting it from

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
-
 #include <array>
 
 // Every setting of the program, named after its stored value, with its default. The clock window

@@ -127,4 +127,3 @@ QString FieldText(const SettingField& field, const Settings& s) {
         },
         field.target);
 }
-

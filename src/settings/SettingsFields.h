@@ -3,7 +3,6 @@
 #include "Settings.h"
 
 #include <QString>
-
 #include <climits>
 #include <variant>
 #include <vector>

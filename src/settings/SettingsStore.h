@@ -3,7 +3,6 @@
 #include "Settings.h"
 
 #include <QSettings>
-
 #include <memory>
 
 class RunAtLogon;

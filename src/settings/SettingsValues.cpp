@@ -1,7 +1,6 @@
 #include "SettingsValues.h"
 
 #include <QRegularExpression>
-
 #include <limits>
 
 namespace SettingsValues {
@@ -45,10 +44,16 @@ std::optional<QTime> ParseTimeOfDay(const QString& text) {
     return time;
 }
 
-QString IntegerText(int value) { return QString::number(value); }
+QString IntegerText(int value) {
+    return QString::number(value);
+}
 
-QString BooleanText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+QString BooleanText(bool value) {
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
 
-QString TimeOfDayText(const QTime& time) { return time.toString(QStringLiteral("HH:mm:ss")); }
+QString TimeOfDayText(const QTime& time) {
+    return time.toString(QStringLiteral("HH:mm:ss"));
+}
 
 } // namespace SettingsValues

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QTime>
-
 #include <optional>
 
 // How single values are kept as text: integers as decimal text, booleans as "0" or "1".

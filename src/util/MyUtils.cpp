@@ -13,7 +13,9 @@ QString ShortText(const QString& text) {
     return text.left(cut);
 }
 
-QString StrUpper(const QString& text) { return QLocale().toUpper(ShortText(text)); }
+QString StrUpper(const QString& text) {
+    return QLocale().toUpper(ShortText(text));
+}
 
 QString CopyBefore(const QString& text, QChar ch, bool inclusive) {
     const QString s = ShortText(text);

@@ -41,7 +41,7 @@ private slots:
                               std::make_unique<FakeGlobalHotkeys>(),
                               std::make_unique<SdlSoundDevice>(),
                               std::make_unique<RecordingShell>(),
-                        std::make_unique<NoWindowPlace>(),
+                              std::make_unique<NoWindowPlace>(),
                               ProgramFolder(root + "/horvel", root, root, {})};
             THorvel window(platform);
             window.SkipSave = true;

@@ -60,16 +60,16 @@ private slots:
         QTest::addColumn<QSize>("saved");
         QTest::addColumn<QSize>("current");
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("right top, wider") << 2 << QPoint(900, 1) << QSize(1024, 768)
-                                          << QSize(1280, 1024) << QPoint(1156, 1);
-        QTest::newRow("left top stays") << 0 << QPoint(900, 1) << QSize(1024, 768)
-                                        << QSize(1280, 1024) << QPoint(900, 1);
-        QTest::newRow("right bottom, smaller") << 3 << QPoint(1000, 900) << QSize(1280, 1024)
-                                               << QSize(800, 600) << QPoint(520, 476);
-        QTest::newRow("left bottom") << 1 << QPoint(10, 700) << QSize(1024, 768)
-                                     << QSize(1280, 800) << QPoint(10, 732);
-        QTest::newRow("unknown anchor stays") << 7 << QPoint(5, 5) << QSize(1024, 768)
-                                              << QSize(1280, 800) << QPoint(5, 5);
+        QTest::newRow("right top, wider")
+            << 2 << QPoint(900, 1) << QSize(1024, 768) << QSize(1280, 1024) << QPoint(1156, 1);
+        QTest::newRow("left top stays")
+            << 0 << QPoint(900, 1) << QSize(1024, 768) << QSize(1280, 1024) << QPoint(900, 1);
+        QTest::newRow("right bottom, smaller")
+            << 3 << QPoint(1000, 900) << QSize(1280, 1024) << QSize(800, 600) << QPoint(520, 476);
+        QTest::newRow("left bottom")
+            << 1 << QPoint(10, 700) << QSize(1024, 768) << QSize(1280, 800) << QPoint(10, 732);
+        QTest::newRow("unknown anchor stays")
+            << 7 << QPoint(5, 5) << QSize(1024, 768) << QSize(1280, 800) << QPoint(5, 5);
     }
     void adjustToResolution() {
         QFETCH(int, anchor);
@@ -109,7 +109,8 @@ private slots:
         QCOMPARE(clock.size(), longer);
     }
 
-    // An unchanged text draws nothing; a forced refresh, a set system clock or a guard do their part.
+    // An unchanged text draws nothing; a forced refresh, a set system clock or a guard do their
+    // part.
     void refreshDrawsOnlyWhatChanged() {
         Platform platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
         THorvel clock(platform);
@@ -193,8 +194,8 @@ private slots:
         QTest::addColumn<bool>("moves");
         QTest::newRow("plain") << false << Qt::KeyboardModifiers() << true;
         QTest::newRow("locked") << true << Qt::KeyboardModifiers() << false;
-        QTest::newRow("locked with ctrl") << true << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                          << true;
+        QTest::newRow("locked with ctrl")
+            << true << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
         QTest::newRow("shift") << false << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
         QTest::newRow("alt") << false << Qt::KeyboardModifiers(Qt::AltModifier) << false;
     }
@@ -255,15 +256,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("visible");
-        QTest::newRow("style 5") << "TimerStyle" << "5" << true;
-        QTest::newRow("shadow -10") << "ShadowX" << "-10" << true;
-        QTest::newRow("shadow 10") << "ShadowY" << "10" << true;
-        QTest::newRow("unknown font") << "FName" << "No Such Font Family" << true;
-        QTest::newRow("size 1") << "FSize" << "1" << true;
-        QTest::newRow("size 200") << "FSize" << "200" << true;
-        QTest::newRow("size 0") << "FSize" << "0" << true;
-        QTest::newRow("empty text") << "TimeandDateFormat" << "''" << false;
-        QTest::newRow("missing picture") << "BGBitMapFileName" << "/nonexistent.bmp" << true;
+        QTest::newRow("style 5") << "TimerStyle"
+                                 << "5" << true;
+        QTest::newRow("shadow -10") << "ShadowX"
+                                    << "-10" << true;
+        QTest::newRow("shadow 10") << "ShadowY"
+                                   << "10" << true;
+        QTest::newRow("unknown font") << "FName"
+                                      << "No Such Font Family" << true;
+        QTest::newRow("size 1") << "FSize"
+                                << "1" << true;
+        QTest::newRow("size 200") << "FSize"
+                                  << "200" << true;
+        QTest::newRow("size 0") << "FSize"
+                                << "0" << true;
+        QTest::newRow("empty text") << "TimeandDateFormat"
+                                    << "''" << false;
+        QTest::newRow("missing picture") << "BGBitMapFileName"
+                                         << "/nonexistent.bmp" << true;
     }
     void oddLooks() {
         QFETCH(QString, name);

@@ -20,9 +20,8 @@ private slots:
         QVERIFY(!popup.Timer1->isActive()); // no quick-reminder panel unless asked
         QVERIFY(popup.Timer3->isActive());
         const QList<QLabel*> labels = popup.Panel1->findChildren<QLabel*>();
-        QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* l) {
-            return l->text() == "Shift+Ctrl+F12\n(none)\n";
-        }));
+        QVERIFY(std::any_of(labels.begin(), labels.end(),
+                            [](QLabel* l) { return l->text() == "Shift+Ctrl+F12\n(none)\n"; }));
     }
 
     void quickPanelComesAndGoes() {

@@ -1,7 +1,6 @@
 #include "DateTimeValue.h"
 
 #include <QtTest>
-
 #include <limits>
 
 using namespace DateTimeValues;
@@ -26,8 +25,7 @@ private slots:
         QTest::newRow("example") << Encode(2000, 8, 1, 14, 0, 56)
                                  << QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)) << 2;
         QTest::newRow("milliseconds") << Encode(2024, 2, 29, 23, 59, 59, 999)
-                                      << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999))
-                                      << 4;
+                                      << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999)) << 4;
         // Before the epoch the time of day still counts forward from the start of the day.
         QTest::newRow("negative") << -1.25 << QDateTime(QDate(1899, 12, 29), QTime(6, 0)) << 5;
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN()

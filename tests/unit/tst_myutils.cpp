@@ -51,13 +51,20 @@ private slots:
     void unquote_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "C:\\a b.wav" << "C:\\a b.wav";
-        QTest::newRow("quoted") << "\"a b.wav\" /x" << "a b.wav";
-        QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\" rest" << "say \"hi\"";
-        QTest::newRow("unclosed") << "\"a b" << "a b";
-        QTest::newRow("lone quote") << "\"" << "";
-        QTest::newRow("empty quotes") << "\"\"" << "";
-        QTest::newRow("quote not first") << " \"a\"" << " \"a\"";
+        QTest::newRow("plain") << "C:\\a b.wav"
+                               << "C:\\a b.wav";
+        QTest::newRow("quoted") << "\"a b.wav\" /x"
+                                << "a b.wav";
+        QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\" rest"
+                                       << "say \"hi\"";
+        QTest::newRow("unclosed") << "\"a b"
+                                  << "a b";
+        QTest::newRow("lone quote") << "\""
+                                    << "";
+        QTest::newRow("empty quotes") << "\"\""
+                                      << "";
+        QTest::newRow("quote not first") << " \"a\""
+                                         << " \"a\"";
     }
     void unquote() {
         QFETCH(QString, text);

@@ -44,36 +44,96 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("loaded");
-        QTest::newRow("boolean 5 is true") << "HBeepEnabled" << "5" << "1";
-        QTest::newRow("boolean -1 is true") << "PlayHalfHourly" << "-1" << "1";
-        QTest::newRow("boolean 0") << "ShowTrayIcon" << "0" << "0";
-        QTest::newRow("boolean text gives default") << "ShowTrayIcon" << "yes" << "1";
-        QTest::newRow("integer text gives default") << "ShadowX" << "abc" << "4";
-        QTest::newRow("integer negative") << "ShadowX" << "-10" << "-10";
-        QTest::newRow("integer with plus") << "FSize" << "+20" << "20";
-        QTest::newRow("integer with blanks") << "FSize" << " 20" << "12";
-        QTest::newRow("integer hexadecimal") << "FSize" << "0x14" << "12";
-        QTest::newRow("integer too large") << "Left" << "2147483648" << "700";
-        QTest::newRow("integer smallest") << "Left" << "-2147483648" << "-2147483648";
-        QTest::newRow("empty integer") << "Top" << "" << "1";
-        QTest::newRow("system colour") << "CalFColor" << "-2147483640" << "-2147483640";
-        QTest::newRow("server_id negative") << "server_id" << "-3" << "0";
-        QTest::newRow("server_id") << "server_id" << "4" << "4";
-        QTest::newRow("TInterval out of range") << "TInterval" << "6" << "1";
-        QTest::newRow("TInterval highest") << "TInterval" << "5" << "5";
-        QTest::newRow("TimerPriority out of range") << "TimerPriority" << "7" << "3";
-        QTest::newRow("TimerPriority negative") << "TimerPriority" << "-1" << "3";
-        QTest::newRow("inet_time not a time") << "inet_time" << "noon" << "00:00:00";
-        QTest::newRow("inet_time 24-hour") << "inet_time" << "7:05" << "07:05:00";
-        QTest::newRow("inet_time with seconds") << "inet_time" << "23:59:58" << "23:59:58";
-        QTest::newRow("inet_time PM") << "inet_time" << "7:30 PM" << "19:30:00";
-        QTest::newRow("inet_time 12 AM") << "inet_time" << "12:15 AM" << "00:15:00";
-        QTest::newRow("inet_time out of range") << "inet_time" << "25:00" << "00:00:00";
-        QTest::newRow("string kept") << "FName" << "DejaVu Sans" << "DejaVu Sans";
-        QTest::newRow("empty string kept") << "theme_id" << "" << "";
-        QTest::newRow("format with comma") << "TimeandDateFormat" << "mmm d, yyy" << "mmm d, yyy";
-        QTest::newRow("hotkey") << "HotKey6" << "24699" << "24699";
-        QTest::newRow("hotkey malformed") << "HotKey13" << "F12" << "0";
+        QTest::newRow("boolean 5 is true") << "HBeepEnabled"
+                                           << "5"
+                                           << "1";
+        QTest::newRow("boolean -1 is true") << "PlayHalfHourly"
+                                            << "-1"
+                                            << "1";
+        QTest::newRow("boolean 0") << "ShowTrayIcon"
+                                   << "0"
+                                   << "0";
+        QTest::newRow("boolean text gives default") << "ShowTrayIcon"
+                                                    << "yes"
+                                                    << "1";
+        QTest::newRow("integer text gives default") << "ShadowX"
+                                                    << "abc"
+                                                    << "4";
+        QTest::newRow("integer negative") << "ShadowX"
+                                          << "-10"
+                                          << "-10";
+        QTest::newRow("integer with plus") << "FSize"
+                                           << "+20"
+                                           << "20";
+        QTest::newRow("integer with blanks") << "FSize"
+                                             << " 20"
+                                             << "12";
+        QTest::newRow("integer hexadecimal") << "FSize"
+                                             << "0x14"
+                                             << "12";
+        QTest::newRow("integer too large") << "Left"
+                                           << "2147483648"
+                                           << "700";
+        QTest::newRow("integer smallest") << "Left"
+                                          << "-2147483648"
+                                          << "-2147483648";
+        QTest::newRow("empty integer") << "Top"
+                                       << ""
+                                       << "1";
+        QTest::newRow("system colour") << "CalFColor"
+                                       << "-2147483640"
+                                       << "-2147483640";
+        QTest::newRow("server_id negative") << "server_id"
+                                            << "-3"
+                                            << "0";
+        QTest::newRow("server_id") << "server_id"
+                                   << "4"
+                                   << "4";
+        QTest::newRow("TInterval out of range") << "TInterval"
+                                                << "6"
+                                                << "1";
+        QTest::newRow("TInterval highest") << "TInterval"
+                                           << "5"
+                                           << "5";
+        QTest::newRow("TimerPriority out of range") << "TimerPriority"
+                                                    << "7"
+                                                    << "3";
+        QTest::newRow("TimerPriority negative") << "TimerPriority"
+                                                << "-1"
+                                                << "3";
+        QTest::newRow("inet_time not a time") << "inet_time"
+                                              << "noon"
+                                              << "00:00:00";
+        QTest::newRow("inet_time 24-hour") << "inet_time"
+                                           << "7:05"
+                                           << "07:05:00";
+        QTest::newRow("inet_time with seconds") << "inet_time"
+                                                << "23:59:58"
+                                                << "23:59:58";
+        QTest::newRow("inet_time PM") << "inet_time"
+                                      << "7:30 PM"
+                                      << "19:30:00";
+        QTest::newRow("inet_time 12 AM") << "inet_time"
+                                         << "12:15 AM"
+                                         << "00:15:00";
+        QTest::newRow("inet_time out of range") << "inet_time"
+                                                << "25:00"
+                                                << "00:00:00";
+        QTest::newRow("string kept") << "FName"
+                                     << "DejaVu Sans"
+                                     << "DejaVu Sans";
+        QTest::newRow("empty string kept") << "theme_id"
+                                           << ""
+                                           << "";
+        QTest::newRow("format with comma") << "TimeandDateFormat"
+                                           << "mmm d, yyy"
+                                           << "mmm d, yyy";
+        QTest::newRow("hotkey") << "HotKey6"
+                                << "24699"
+                                << "24699";
+        QTest::newRow("hotkey malformed") << "HotKey13"
+                                          << "F12"
+                                          << "0";
     }
     void singleValues() {
         QFETCH(QString, name);

@@ -1,4 +1,5 @@
 #include "DesktopShell.h"
+#include "HorvelVersion.h"
 #include "LockFileMarker.h"
 #include "NiceThreadPriority.h"
 #include "Platform.h"
@@ -8,7 +9,6 @@
 #include "X11GlobalHotkeys.h"
 #include "X11WindowPlace.h"
 #include "XdgAutostart.h"
-#include "HorvelVersion.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,6 @@
 #include "TimerFdTimeChangeWatcher.h"
 
 #include <QSocketNotifier>
-
 #include <cerrno>
 #include <cstdint>
 #include <sys/timerfd.h>
@@ -29,7 +28,8 @@ void TimerFdTimeChangeWatcher::arm() {
 
 void TimerFdTimeChangeWatcher::onReadable() {
     std::uint64_t expirations = 0;
-    const bool clockWasSet = ::read(m_fd, &expirations, sizeof expirations) < 0 && errno == ECANCELED;
+    const bool clockWasSet =
+        ::read(m_fd, &expirations, sizeof expirations) < 0 && errno == ECANCELED;
     arm();
     if (clockWasSet)
         emit timeChanged();

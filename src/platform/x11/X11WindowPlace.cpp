@@ -1,13 +1,12 @@
 #include "X11WindowPlace.h"
 
 #include <QGuiApplication>
-
 #include <cstdlib>
 #include <xcb/xcb.h>
 
 std::optional<QPoint> X11WindowPlace::position(quintptr windowId) const {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection || windowId == 0)
         return std::nullopt;

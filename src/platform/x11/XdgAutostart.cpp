@@ -41,6 +41,10 @@ void XdgAutostart::write(const QString& name, const QString& executablePath) {
     file.commit();
 }
 
-void XdgAutostart::remove(const QString& name) { QFile::remove(entryPath(name)); }
+void XdgAutostart::remove(const QString& name) {
+    QFile::remove(entryPath(name));
+}
 
-bool XdgAutostart::exists(const QString& name) const { return QFile::exists(entryPath(name)); }
+bool XdgAutostart::exists(const QString& name) const {
+    return QFile::exists(entryPath(name));
+}
