@@ -10,9 +10,13 @@
 # /proc/PID/stat, before and after) of each, and horvel's resident memory (VmRSS) after start.
 # Prints the figures; exits non-zero only when the harness itself fails, never on the result.
 # Needs: Xvfb, xclock (x11-apps). Use a release build: a debug build says little.
+# HORVEL_BENCH_SETTLE and HORVEL_BENCH_WINDOW (seconds) shorten a trial run of the script.
+# CPU times come in clock ticks (10 ms here), so small figures are coarse.
 #
-# Figures (Debian 12 VM, Qt 6.4, release build, one run; they vary by machine):
-#   FIGURES_PLACEHOLDER
+# Figures (Debian 12 VM, Qt 6.4.2, release build, default settings, one run; they vary by
+# machine and load):
+#   horvel  CPU 50 ms over 60 s    VmRSS 34 988 KiB after start (35 220 KiB a minute later)
+#   xclock  CPU 10 ms over 60 s
 set -euo pipefail
 
 horvel=${1:-build/release/horvel}
@@ -40,7 +44,7 @@ chmod 700 "$root/runtime"
 
 # Xvfb writes the display number it picked to this descriptor once it accepts connections.
 exec {displayfd}>"$root/display"
-Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp 2>"$root/xvfb.log" &
+Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset 2>"$root/xvfb.log" &
 pids+=($!)
 exec {displayfd}>&-
 for _ in $(seq 300); do
@@ -93,8 +97,8 @@ horvel_after=$(cpu_ticks "$horvel_pid" horvel)
 xclock_after=$(cpu_ticks "$xclock_pid" xclock)
 horvel_rss_end=$(rss_kib "$horvel_pid")
 
-ms() { echo $(( ($1) * 1000 / ticks_per_second )); }
+ms() { echo $(($1 * 1000 / ticks_per_second)); }
 echo "display $display, settle ${settle}s, measured over ${window}s (clock tick $((1000 / ticks_per_second)) ms)"
-printf '%-8s CPU %6d ms\n' horvel "$(ms "horvel_after - horvel_before")"
-printf '%-8s CPU %6d ms\n' xclock "$(ms "xclock_after - xclock_before")"
+printf '%-8s CPU %6d ms\n' horvel "$(ms $((horvel_after - horvel_before)))"
+printf '%-8s CPU %6d ms\n' xclock "$(ms $((xclock_after - xclock_before)))"
 printf 'horvel VmRSS %d KiB after start, %d KiB at the end\n' "$horvel_rss_start" "$horvel_rss_end"

@@ -3,9 +3,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QSettings>
 #include <QtTest>
-
 #include <memory>
 #include <optional>
 
@@ -19,18 +17,6 @@ class TestDesktop : public QObject {
 
     static constexpr int kStartTimeout = 20000;
     static const QString kTitle;
-
-    static void writeSettings(const QByteArray& text) {
-        QDir().mkpath(QFileInfo(ProgramProcess::settingsFile()).absolutePath());
-        QFile file(ProgramProcess::settingsFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    static QString option(const QString& name) {
-        return QSettings(ProgramProcess::settingsFile(), QSettings::IniFormat)
-            .value("Options/" + name)
-            .toString();
-    }
 
     // Where the default settings put the clock on this 1280-pixel screen: anchored right, it
     // keeps its distance to the right edge of the 1024-pixel screen the defaults were made for.
@@ -53,7 +39,7 @@ class TestDesktop : public QObject {
             return std::nullopt;
         return windows.first();
     }
-    QString describeClock() const {
+    QString describeClock(std::optional<QPoint> expected = std::nullopt) const {
         QStringList seen;
         for (const XDisplay::Window& w : m_display->visibleTopLevels(kTitle))
             seen << QStringLiteral("%1x%2+%3+%4")
@@ -61,7 +47,12 @@ class TestDesktop : public QObject {
                         .arg(w.geometry.height())
                         .arg(w.geometry.x())
                         .arg(w.geometry.y());
-        return QStringLiteral("visible clock windows: [%1]").arg(seen.join(QStringLiteral(", ")));
+        const QString where =
+            expected ? QStringLiteral("expected at %1,%2; ").arg(expected->x()).arg(expected->y())
+                     : QString();
+        const QString health = m_display->health();
+        return where + (health.isEmpty() ? QString() : health + QStringLiteral("\n")) +
+               QStringLiteral("visible clock windows: [%1]").arg(seen.join(QStringLiteral(", ")));
     }
     bool clockAt(QPoint topLeft) const {
         const std::optional<XDisplay::Window> clock = clockWindow();
@@ -77,11 +68,22 @@ class TestDesktop : public QObject {
         return std::nullopt;
     }
 
+    // The area as two screenshots in a row agree on it: a capture taken while the clock
+    // changes its shape and face for the next second could mix the two.
     QImage grab(const QRect& area) {
-        const QImage screen = m_display->screenshot();
-        if (screen.isNull())
-            return screen;
-        m_lastShot = screen.copy(area);
+        QImage previous;
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const QImage screen = m_display->screenshot();
+            if (screen.isNull())
+                return screen;
+            const QImage shot = screen.copy(area);
+            if (shot == previous) {
+                m_lastShot = shot;
+                break;
+            }
+            previous = shot;
+            m_lastShot = shot;
+        }
         const QString folder = ProgramProcess::root() + QStringLiteral("/screenshots");
         QDir().mkpath(folder);
         m_lastShot.save(folder + QStringLiteral("/%1.png").arg(QTest::currentTestFunction()));
@@ -100,9 +102,11 @@ class TestDesktop : public QObject {
     bool isGlyph(QRgb c) const { return !isDesktop(c) && !isOutline(c); }
 
     // A point of the clock's shaped region to press on: the middle of the most solid patch in
-    // its first glyph, the tens of the hour, which changes only a few times a day.
-    std::optional<QPoint> gripPoint(const XDisplay::Window& clock) {
-        // Just before the hour turns, the first glyph may change under the pointer.
+    // the hour, which changes only once an hour, at least 10 pixels from `away` if given (two
+    // presses on one spot in quick succession would make a double click).
+    std::optional<QPoint> gripPoint(const XDisplay::Window& clock,
+                                    std::optional<QPoint> away = std::nullopt) {
+        // Just before the hour turns, the hour may change under the pointer.
         while (QTime::currentTime().minute() == 59 && QTime::currentTime().second() >= 57)
             QTest::qWait(200);
         const QImage shot = grab(clock.geometry);
@@ -112,13 +116,16 @@ class TestDesktop : public QObject {
         int bestSolid = 0;
         for (int y = 2; y < shot.height() - 2; ++y) {
             for (int x = 2; x < qMax(3, shot.width() / 8); ++x) {
+                const QPoint point = clock.geometry.topLeft() + QPoint(x, y);
+                if (away && (point - *away).manhattanLength() < 10)
+                    continue;
                 int solid = 0;
                 for (int dy = -2; dy <= 2; ++dy)
                     for (int dx = -2; dx <= 2; ++dx)
                         solid += isDesktop(shot.pixel(x + dx, y + dy)) ? 0 : 1;
                 if (!isDesktop(shot.pixel(x, y)) && solid > bestSolid) {
                     bestSolid = solid;
-                    best = clock.geometry.topLeft() + QPoint(x, y);
+                    best = point;
                 }
             }
         }
@@ -135,10 +142,41 @@ class TestDesktop : public QObject {
                                [this, arrival] { return clockAt(*arrival); });
     }
 
+    // Three drags from the clock's default place: the first right after start, with the key
+    // that moves it; then one with the key that must not; then the moving one again. The clock
+    // ending exactly where the first and last drags take it shows that the middle one did
+    // nothing, however late it would have acted. At exit the final place is saved.
+    void checkDrags(ProgramProcess& program, const QString& movingKey, const QString& stillKey) {
+        const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
+        QVERIFY2(clock, qPrintable(describeClock(defaultPosition())));
+        std::optional<QPoint> grip = gripPoint(*clock);
+        QVERIFY(grip);
+
+        const QPoint first = defaultPosition() + QPoint(-300, 200);
+        QVERIFY2(dragClock(*grip, QPoint(-300, 200), movingKey, first),
+                 qPrintable(describeClock(first)));
+        const std::optional<XDisplay::Window> moved = waitForClockAt(first);
+        QVERIFY2(moved, qPrintable(describeClock(first)));
+
+        grip = gripPoint(*moved);
+        QVERIFY(grip);
+        QVERIFY(dragClock(*grip, QPoint(150, -120), stillKey, std::nullopt));
+        grip = gripPoint(*moved, grip);
+        QVERIFY(grip);
+        const QPoint last = first + QPoint(200, 150);
+        QVERIFY2(dragClock(*grip, QPoint(200, 150), movingKey, last),
+                 qPrintable(describeClock(last)));
+        QVERIFY2(waitForClockAt(last), qPrintable(describeClock(last)));
+
+        stopAndCheckSavedPosition(program, last);
+    }
+
     void stopAndCheckSavedPosition(ProgramProcess& program, QPoint position) {
         program.signal(SIGINT);
         QCOMPARE(program.waitForExit(), 0);
-        QCOMPARE(QPoint(option("Left").toInt(), option("Top").toInt()), position);
+        QCOMPARE(
+            QPoint(ProgramProcess::option("Left").toInt(), ProgramProcess::option("Top").toInt()),
+            position);
     }
 
 private slots:
@@ -170,15 +208,15 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
-        QVERIFY2(clock, qPrintable(describeClock()));
+        QVERIFY2(clock, qPrintable(describeClock(defaultPosition())));
 
         const QImage shot = grab(clock->geometry);
         QVERIFY(!shot.isNull());
         QCOMPARE(shot.size(), clock->geometry.size());
         const int w = shot.width();
         const int h = shot.height();
-        for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1),
-                                    QPoint(w - 1, h - 1)})
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
             QVERIFY2(isDesktop(shot.pixel(corner)),
                      qPrintable(QStringLiteral("corner %1,%2 is %3")
                                     .arg(corner.x())
@@ -227,14 +265,14 @@ private slots:
 
     // The Background style shows the whole rectangle.
     void backgroundStyleFillsTheRectangle() {
-        writeSettings("[Options]\nTimerStyle=1\n");
+        ProgramProcess::writeSettings("[Options]\nTimerStyle=1\n");
         QVERIFY(startDisplay(true));
         ProgramProcess program(QStringLiteral("xcb"), m_display->name());
         program.startAndWaitForMarker();
         if (QTest::currentTestFailed())
             return;
         const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
-        QVERIFY2(clock, qPrintable(describeClock()));
+        QVERIFY2(clock, qPrintable(describeClock(defaultPosition())));
 
         const QImage shot = grab(clock->geometry);
         QVERIFY(!shot.isNull());
@@ -244,59 +282,37 @@ private slots:
             for (int x = 0; x < shot.width(); ++x)
                 if (isDesktop(shot.pixel(x, y)) && desktop++ == 0)
                     first = QStringLiteral("%1,%2").arg(x).arg(y);
-        QVERIFY2(desktop == 0, qPrintable(QStringLiteral("%1 pixels show the desktop, first at %2")
-                                              .arg(desktop)
-                                              .arg(first)));
+        QVERIFY2(
+            desktop == 0,
+            qPrintable(
+                QStringLiteral("%1 pixels show the desktop, first at %2").arg(desktop).arg(first)));
 
         program.signal(SIGINT);
         QCOMPARE(program.waitForExit(), 0);
     }
 
-    // A plain left drag moves an unlocked clock; with Shift held it does not. Each drag that
-    // must not move comes before one that must: the clock ending exactly where the last drag
-    // alone would take it shows that the first one did nothing, however late it would have
-    // acted.
+    // A plain left drag moves an unlocked clock; with Shift held it does not.
     void unlockedClockMovesWithAPlainDragOnly() {
         QVERIFY(startDisplay(true));
         ProgramProcess program(QStringLiteral("xcb"), m_display->name());
         program.startAndWaitForMarker();
         if (QTest::currentTestFailed())
             return;
-        const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
-        QVERIFY2(clock, qPrintable(describeClock()));
-        const std::optional<QPoint> grip = gripPoint(*clock);
-        QVERIFY(grip);
-
-        QVERIFY(dragClock(*grip, QPoint(-150, 120), QStringLiteral("shift"), std::nullopt));
-        const QPoint target = defaultPosition() + QPoint(-300, 200);
-        QVERIFY2(dragClock(*grip, QPoint(-300, 200), QString(), target),
-                 qPrintable(describeClock()));
-        QVERIFY2(waitForClockAt(target), qPrintable(describeClock()));
-
-        stopAndCheckSavedPosition(program, target);
+        checkDrags(program, QString(), QStringLiteral("shift"));
     }
 
     // A locked clock ignores a plain drag and moves with Ctrl held.
     void lockedClockMovesOnlyWithCtrl() {
-        writeSettings("[Options]\nLocked=1\n");
+        ProgramProcess::writeSettings("[Options]\nLocked=1\n");
         QVERIFY(startDisplay(true));
         ProgramProcess program(QStringLiteral("xcb"), m_display->name());
         program.startAndWaitForMarker();
         if (QTest::currentTestFailed())
             return;
-        const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
-        QVERIFY2(clock, qPrintable(describeClock()));
-        const std::optional<QPoint> grip = gripPoint(*clock);
-        QVERIFY(grip);
-
-        QVERIFY(dragClock(*grip, QPoint(-150, 120), QString(), std::nullopt));
-        const QPoint target = defaultPosition() + QPoint(-250, 300);
-        QVERIFY2(dragClock(*grip, QPoint(-250, 300), QStringLiteral("ctrl"), target),
-                 qPrintable(describeClock()));
-        QVERIFY2(waitForClockAt(target), qPrintable(describeClock()));
-
-        stopAndCheckSavedPosition(program, target);
-        QCOMPARE(option("Locked"), QString("1"));
+        checkDrags(program, QStringLiteral("ctrl"), QString());
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(ProgramProcess::option("Locked"), QString("1"));
     }
 
     // Without a window manager the clock follows the pointer itself.
@@ -307,14 +323,14 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
-        QVERIFY2(clock, qPrintable(describeClock()));
+        QVERIFY2(clock, qPrintable(describeClock(defaultPosition())));
         const std::optional<QPoint> grip = gripPoint(*clock);
         QVERIFY(grip);
 
         const QPoint target = defaultPosition() + QPoint(-400, 250);
         QVERIFY2(dragClock(*grip, QPoint(-400, 250), QString(), target),
-                 qPrintable(describeClock()));
-        QVERIFY2(waitForClockAt(target), qPrintable(describeClock()));
+                 qPrintable(describeClock(target)));
+        QVERIFY2(waitForClockAt(target), qPrintable(describeClock(target)));
 
         stopAndCheckSavedPosition(program, target);
     }
@@ -350,7 +366,8 @@ private slots:
             30000, 250);
         QVERIFY2(seenAt >= 0, "no tray icon within 30 s");
         qInfo("tray icon seen %lld ms after start", seenAt);
-        QVERIFY2(seenAt >= 5000, qPrintable(QStringLiteral("tray icon after only %1 ms").arg(seenAt)));
+        QVERIFY2(seenAt >= 5000,
+                 qPrintable(QStringLiteral("tray icon after only %1 ms").arg(seenAt)));
 
         program.signal(SIGINT);
         QCOMPARE(program.waitForExit(), 0);

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -30,14 +29,20 @@ QString tail(const QString& path) {
 }
 
 // Waits, still serving the caller's event loop (e.g. the pipes of a QProcess) when it has one.
-void pause(int msecs) {
+void waitMs(int msecs) {
     if (QCoreApplication::instance())
         QTest::qWait(msecs);
     else
         QThread::msleep(static_cast<unsigned long>(msecs));
 }
 
-QString hexId(quint32 id) { return QStringLiteral("0x") + QString::number(id, 16); }
+QString logFile(const QString& program) {
+    return logFolder().filePath(QStringLiteral("%1.log").arg(program));
+}
+
+QString hexId(quint32 id) {
+    return QStringLiteral("0x") + QString::number(id, 16);
+}
 
 } // namespace
 
@@ -46,8 +51,8 @@ XDisplay::XDisplay(const Options& options) : m_options(options) {
         return;
 
     if (m_options.windowManager) {
-        if (!startDetached(m_windowManager, QStringLiteral("openbox"),
-                           {QStringLiteral("--sm-disable")}))
+        if (!startChild(m_windowManager, QStringLiteral("openbox"),
+                        {QStringLiteral("--sm-disable")}))
             return;
         // A window manager announces itself with _NET_SUPPORTING_WM_CHECK once it has taken over
         // the screen.
@@ -67,14 +72,14 @@ XDisplay::XDisplay(const Options& options) : m_options(options) {
     if (m_options.tray) {
         // Top left, away from where the clock sits by default; no strut, so the work area and
         // the window manager's placement stay as they are without it.
-        if (!startDetached(m_tray, QStringLiteral("trayer"),
-                           {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                            QStringLiteral("left"), QStringLiteral("--widthtype"),
-                            QStringLiteral("pixel"), QStringLiteral("--width"),
-                            QStringLiteral("200"), QStringLiteral("--heighttype"),
-                            QStringLiteral("pixel"), QStringLiteral("--height"), QStringLiteral("24"),
-                            QStringLiteral("--SetPartialStrut"), QStringLiteral("false"),
-                            QStringLiteral("--expand"), QStringLiteral("false")}))
+        if (!startChild(m_tray, QStringLiteral("trayer"),
+                        {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                         QStringLiteral("left"), QStringLiteral("--widthtype"),
+                         QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("200"),
+                         QStringLiteral("--heighttype"), QStringLiteral("pixel"),
+                         QStringLiteral("--height"), QStringLiteral("24"),
+                         QStringLiteral("--SetPartialStrut"), QStringLiteral("false"),
+                         QStringLiteral("--expand"), QStringLiteral("false")}))
             return;
         const bool ready = waitFor(
             [this] {
@@ -90,7 +95,19 @@ XDisplay::XDisplay(const Options& options) : m_options(options) {
             },
             20000, 200);
         if (!ready) {
-            fail(QStringLiteral("trayer's panel did not appear"));
+            QStringList windows;
+            for (const TreeNode& node : tree())
+                if (node.window.windowClass == QLatin1String("trayer"))
+                    windows << QStringLiteral("%1 (%2) viewable %3")
+                                   .arg(node.window.instance, hexId(node.window.id))
+                                   .arg(window(node.window.id).value_or(Window()).viewable);
+            fail(QStringLiteral("trayer's panel did not appear; trayer %1; its windows: [%2]; "
+                                "its log:\n%3")
+                     .arg(m_tray->state() == QProcess::Running
+                              ? QStringLiteral("is running")
+                              : QStringLiteral("ended with %1").arg(m_tray->exitCode()),
+                          windows.join(QStringLiteral(", ")),
+                          tail(logFile(QStringLiteral("trayer")))));
             return;
         }
     }
@@ -98,14 +115,40 @@ XDisplay::XDisplay(const Options& options) : m_options(options) {
     // Last: openbox paints the root window when it starts.
     const Result background =
         run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), m_options.desktop.name()});
-    if (!background.ok())
+    if (!background.ok()) {
         fail(QStringLiteral("xsetroot failed: ") + QString::fromLocal8Bit(background.err));
+        return;
+    }
+    const bool painted = waitFor(
+        [this] {
+            const QImage screen = screenshot();
+            return !screen.isNull() &&
+                   screen.pixel(screen.width() - 1, screen.height() - 1) == m_options.desktop.rgb();
+        },
+        10000);
+    if (!painted)
+        fail(QStringLiteral("the desktop did not take its colour"));
 }
 
 XDisplay::~XDisplay() {
     stop(m_tray);
     stop(m_windowManager);
     stop(m_xvfb);
+}
+
+QString XDisplay::health() const {
+    QStringList problems;
+    const auto check = [&problems](const std::unique_ptr<QProcess>& process, const QString& name) {
+        if (process && process->state() != QProcess::Running)
+            problems << QStringLiteral("%1 ended (%2); its log:\n%3")
+                            .arg(name)
+                            .arg(process->exitCode())
+                            .arg(tail(logFile(name)));
+    };
+    check(m_xvfb, QStringLiteral("Xvfb"));
+    check(m_windowManager, QStringLiteral("openbox"));
+    check(m_tray, QStringLiteral("trayer"));
+    return problems.join(u'\n');
 }
 
 void XDisplay::fail(const QString& message) {
@@ -132,7 +175,9 @@ bool XDisplay::startXvfb() {
         return false;
     }
     // Xvfb picks a free display number itself and writes it to this pipe once it accepts
-    // connections, which is both the choice of number and the readiness signal.
+    // connections, which is both the choice of number and the readiness signal. Without
+    // -noreset the server would start over whenever its last client leaves (xsetroot, with no
+    // window manager), dropping the desktop colour and refusing whoever connects meanwhile.
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         fail(QStringLiteral("pipe2 failed"));
@@ -140,16 +185,15 @@ bool XDisplay::startXvfb() {
     }
     const int readEnd = fds[0];
     const int writeEnd = fds[1];
-    const QString log = logFolder().filePath(QStringLiteral("Xvfb-%1.log").arg(::getpid()));
+    const QString log = logFile(QStringLiteral("Xvfb"));
 
     m_xvfb = std::make_unique<QProcess>();
     m_xvfb->setProgram(QStringLiteral("Xvfb"));
-    m_xvfb->setArguments({QStringLiteral("-displayfd"), QString::number(writeEnd),
-                          QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("%1x%2x24")
-                              .arg(m_options.screen.width())
-                              .arg(m_options.screen.height()),
-                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_xvfb->setArguments(
+        {QStringLiteral("-displayfd"), QString::number(writeEnd), QStringLiteral("-screen"),
+         QStringLiteral("0"),
+         QStringLiteral("%1x%2x24").arg(m_options.screen.width()).arg(m_options.screen.height()),
+         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     m_xvfb->setStandardOutputFile(QProcess::nullDevice());
     m_xvfb->setStandardErrorFile(log);
     // Only the write end goes to the server.
@@ -188,13 +232,12 @@ bool XDisplay::startXvfb() {
     return true;
 }
 
-bool XDisplay::startDetached(std::unique_ptr<QProcess>& process, const QString& program,
-                             const QStringList& arguments) {
+bool XDisplay::startChild(std::unique_ptr<QProcess>& process, const QString& program,
+                          const QStringList& arguments) {
     process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment());
     process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(
-        logFolder().filePath(QStringLiteral("%1-%2.log").arg(program).arg(::getpid())));
+    process->setStandardErrorFile(logFile(program));
     process->start(program, arguments);
     if (!process->waitForStarted(10000)) {
         fail(program + QStringLiteral(" did not start: ") + process->errorString());
@@ -209,8 +252,9 @@ QProcessEnvironment XDisplay::environment() const {
     // Nothing started here may reach the session the tests run in, nor launch a D-Bus of its own.
     for (const char* name : {"XAUTHORITY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-               QStringLiteral("unix:path=") + logFolder().path() + QStringLiteral("/no-session-bus"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") +
+                                                               logFolder().path() +
+                                                               QStringLiteral("/no-session-bus"));
     env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
     return env;
 }
@@ -273,8 +317,8 @@ std::optional<XDisplay::Window> XDisplay::window(quint32 id) const {
 QList<XDisplay::Window> XDisplay::windowsNamed(const QString& pattern) const {
     QList<Window> windows;
     // xdotool exits with 1 when nothing matches.
-    const Result found =
-        run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), pattern});
+    const Result found = run(QStringLiteral("xdotool"),
+                             {QStringLiteral("search"), QStringLiteral("--name"), pattern});
     for (const QByteArray& line : found.out.split('\n')) {
         bool ok = false;
         const quint32 id = line.trimmed().toUInt(&ok);
@@ -374,15 +418,35 @@ QList<XDisplay::Window> XDisplay::trayIcons(const QString& name) const {
     return icons;
 }
 
+QPoint XDisplay::pointer() const {
+    // e.g. "X=661\nY=204\nSCREEN=0\nWINDOW=1234\n"
+    const Result where = run(QStringLiteral("xdotool"),
+                             {QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+    QPoint p(-1, -1);
+    for (const QByteArray& line : where.out.split('\n')) {
+        if (line.startsWith("X="))
+            p.setX(line.mid(2).toInt());
+        else if (line.startsWith("Y="))
+            p.setY(line.mid(2).toInt());
+    }
+    return p;
+}
+
 bool XDisplay::xdotool(const QStringList& arguments) const {
-    return run(QStringLiteral("xdotool"), arguments).ok();
+    const Result result = run(QStringLiteral("xdotool"), arguments);
+    if (!result.ok())
+        qWarning("xdotool %s failed (%d): %s", qPrintable(arguments.join(u' ')), result.exitCode,
+                 result.err.constData());
+    return result.ok();
 }
 
 bool XDisplay::drag(QPoint from, QPoint to, const QString& modifier,
                     const std::function<bool()>& arrived, int timeoutMs) const {
+    // xdotool's own --sync waits forever when the pointer is already there: poll instead.
     const auto moveTo = [this](QPoint p) {
-        return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                        QString::number(p.x()), QString::number(p.y())});
+        return xdotool(
+                   {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())}) &&
+               waitFor([this, p] { return pointer() == p; }, 10000, 10);
     };
     bool ok = moveTo(from);
     if (ok && !modifier.isEmpty())
@@ -392,7 +456,7 @@ bool XDisplay::drag(QPoint from, QPoint to, const QString& modifier,
     constexpr int steps = 10;
     for (int i = 1; ok && i <= steps; ++i) {
         ok = moveTo(from + (to - from) * i / steps);
-        pause(20); // pacing like a hand, not synchronisation
+        waitMs(20); // pacing like a hand, not synchronisation
     }
     if (ok && arrived) {
         // A move loop that started after some of the motion saw only part of it: keep stirring
@@ -406,7 +470,7 @@ bool XDisplay::drag(QPoint from, QPoint to, const QString& modifier,
             }
             moveTo(to + QPoint(1, 0));
             moveTo(to);
-            pause(100);
+            waitMs(100);
         }
     }
     // Always let go, even after a failure, so the next step does not start with a held button.
@@ -422,7 +486,7 @@ bool XDisplay::waitFor(const std::function<bool()>& condition, int timeoutMs, in
     while (!condition()) {
         if (clock.elapsed() > timeoutMs)
             return false;
-        pause(intervalMs);
+        waitMs(intervalMs);
     }
     return true;
 }

@@ -9,7 +9,6 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +57,9 @@ public:
     bool isReady() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }
 
+    // Empty while everything started here still runs; otherwise what ended, with its log.
+    QString health() const;
+
     QString name() const { return m_name; } // e.g. ":3"
     QColor desktopColor() const { return m_options.desktop; }
     // The environment of a command run on this display.
@@ -79,6 +81,9 @@ public:
     // Viewable windows of that name docked in trayer's panel.
     QList<Window> trayIcons(const QString& name) const;
 
+    // Where the pointer is; (-1, -1) when xdotool could not tell.
+    QPoint pointer() const;
+
     // Presses the left button at `from` with the modifier key held ("ctrl", "shift" or none),
     // moves to `to` in steps and releases. With `arrived`, the pointer stays down at `to` until
     // it returns true (the window manager's move loop may start late), up to `timeoutMs`.
@@ -97,8 +102,8 @@ private:
     };
     QList<TreeNode> tree() const;
     bool startXvfb();
-    bool startDetached(std::unique_ptr<QProcess>& process, const QString& program,
-                       const QStringList& arguments);
+    bool startChild(std::unique_ptr<QProcess>& process, const QString& program,
+                    const QStringList& arguments);
     bool xdotool(const QStringList& arguments) const;
     void fail(const QString& message);
     static void stop(std::unique_ptr<QProcess>& process);
