@@ -18,10 +18,12 @@
 // notification area (trayer), all driven through the usual command-line X tools. Everything it
 // started is ended in its destructor.
 //
-// How the notification area is found: trayer shows its panel, a window whose WM_CLASS is
-// ("panel", "trayer"), only after its tray has claimed the _NET_SYSTEM_TRAY_S0 selection, so a
-// viewable panel means the tray is ready. An icon docked there is reparented into the panel's
-// subtree; trayIcons() looks for windows of a given name in that subtree.
+// How the notification area is found without talking X ourselves: trayer claims the
+// _NET_SYSTEM_TRAY_S0 selection while it builds its panel, a window whose WM_CLASS is
+// ("panel", "trayer"), and maps the panel afterwards; so a viewable panel means the tray takes
+// icons (the selection owner was always set by then when this was written). An icon docked there
+// is reparented into the panel's subtree, as `xwininfo -root -tree` shows; trayIcons() looks for
+// viewable windows of a given name or class in that subtree.
 class XDisplay {
 public:
     struct Options {
