@@ -384,7 +384,7 @@ void THorvel::Timer7Timer() {
     if (!m_settings.BlinkColon || !m_lastClockText.contains(u':'))
         return;
     m_colonBlack = m_blinkPhase == 0;
-    update();
+    repaint();
     m_blinkPhase = 1 - m_blinkPhase;
 }
 
@@ -430,6 +430,12 @@ void THorvel::DismissHint() {
 
 void THorvel::mousePressEvent(QMouseEvent* event) {
     DismissHint();
+    // The press itself tells where the window really is; Qt's own idea can still be the frame's
+    // origin right after the window manager has framed the window, and the move loop starts
+    // from it.
+    const QPoint actual = (event->globalPosition() - event->position()).toPoint();
+    if (actual != pos())
+        move(actual);
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool canDrag = event->buttons() == Qt::LeftButton &&
                          !(mods & (Qt::ShiftModifier | Qt::AltModifier)) &&
@@ -443,12 +449,15 @@ void THorvel::mousePressEvent(QMouseEvent* event) {
 }
 
 void THorvel::moveEvent(QMoveEvent*) {
+    RememberPosition();
+}
+
+void THorvel::RememberPosition() {
     if (!isVisible())
         return; // an unmapped window's position is not its own
     // After a window manager has put the window into its frame, Qt may take the frame-relative
     // origin for the window's position; the window system knows better. Moving the window to
-    // where it already is brings Qt back in line, which the window manager's move loop (started
-    // from Qt's idea of where the pointer grabbed the window) depends on.
+    // where it already is brings Qt back in line.
     const QPoint position = m_platform.windowPlace->position(winId()).value_or(pos());
     if (position != pos())
         move(position);
@@ -492,6 +501,7 @@ void THorvel::stopTimers() {
 void THorvel::Exit1Click() {
     m_exiting = true;
     stopTimers();
+    RememberPosition(); // while the window is still shown
     close();
     QCoreApplication::quit();
 }

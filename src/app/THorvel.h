@@ -122,6 +122,7 @@ private:
     ChimeSettings chimeSettings() const;
     void FormDestroy();
     void SaveSettingsNow();
+    void RememberPosition();
     void ApplyLoadedSettings();
     void CreateTimers();
     void ResizeFace();
