@@ -1,11 +1,4 @@
-#include "FakeClock.h"
-#include "FakeGlobalHotkeys.h"
-#include "ManualTimeChangeWatcher.h"
-#include "MemoryRunAtLogon.h"
-#include "NoWindowPlace.h"
-#include "Platform.h"
-#include "RecordingShell.h"
-#include "RecordingThreadPriority.h"
+#include "FakePlatform.h"
 #include "SdlSoundDevice.h"
 #include "SettingsStore.h"
 #include "THorvel.h"
@@ -31,22 +24,13 @@ private slots:
         key->setValue("Options/HBeepTimeProportional", "1");
         key->sync();
 
-        auto clock = std::make_unique<FakeClock>(QDateTime(QDate(2000, 8, 1), QTime(14, 59, 59)));
-        FakeClock* fakeClock = clock.get();
         {
-            Platform platform{std::move(clock),
-                              std::make_unique<MemoryRunAtLogon>(),
-                              std::make_unique<RecordingThreadPriority>(),
-                              std::make_unique<ManualTimeChangeWatcher>(),
-                              std::make_unique<FakeGlobalHotkeys>(),
-                              std::make_unique<SdlSoundDevice>(),
-                              std::make_unique<RecordingShell>(),
-                              std::make_unique<NoWindowPlace>(),
-                              ProgramFolder(root + "/horvel", root, root, {})};
-            THorvel window(platform);
+            FakePlatform fakes(QDateTime(QDate(2000, 8, 1), QTime(14, 59, 59)),
+                               std::make_unique<SdlSoundDevice>());
+            THorvel window(fakes.platform);
             window.SkipSave = true;
             window.Timer2Timer();
-            fakeClock->advance(1000);
+            fakes.clock->advance(1000);
             window.Timer2Timer(); // 15:00 strikes three times, waiting for each
         }
         QFile raw(output);

@@ -1,12 +1,4 @@
-#include "FakeClock.h"
-#include "FakeGlobalHotkeys.h"
-#include "ManualTimeChangeWatcher.h"
-#include "MemoryRunAtLogon.h"
-#include "NoWindowPlace.h"
-#include "Platform.h"
-#include "RecordingShell.h"
-#include "RecordingSoundDevice.h"
-#include "RecordingThreadPriority.h"
+#include "FakePlatform.h"
 #include "ScreenAnchor.h"
 #include "SettingsStore.h"
 #include "THorvel.h"
@@ -18,33 +10,21 @@
 class TestClockWindow : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<FakePlatform> m_fakes;
     FakeClock* m_clock = nullptr;
     RecordingThreadPriority* m_priority = nullptr;
     ManualTimeChangeWatcher* m_timeChange = nullptr;
     FakeGlobalHotkeys* m_hotkeys = nullptr;
     RecordingSoundDevice* m_sound = nullptr;
 
-    Platform makePlatform(const QDateTime& now) {
-        auto clock = std::make_unique<FakeClock>(now);
-        auto priority = std::make_unique<RecordingThreadPriority>();
-        auto timeChange = std::make_unique<ManualTimeChangeWatcher>();
-        m_clock = clock.get();
-        m_priority = priority.get();
-        m_timeChange = timeChange.get();
-        const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
-        auto hotkeys = std::make_unique<FakeGlobalHotkeys>();
-        auto sound = std::make_unique<RecordingSoundDevice>();
-        m_hotkeys = hotkeys.get();
-        m_sound = sound.get();
-        return Platform{std::move(clock),
-                        std::make_unique<MemoryRunAtLogon>(),
-                        std::move(priority),
-                        std::move(timeChange),
-                        std::move(hotkeys),
-                        std::move(sound),
-                        std::make_unique<RecordingShell>(),
-                        std::make_unique<NoWindowPlace>(),
-                        ProgramFolder(folder + "/horvel", folder, folder, {})};
+    Platform& makePlatform(const QDateTime& now) {
+        m_fakes = std::make_unique<FakePlatform>(now);
+        m_clock = m_fakes->clock;
+        m_priority = m_fakes->priority;
+        m_timeChange = m_fakes->timeChange;
+        m_hotkeys = m_fakes->hotkeys;
+        m_sound = m_fakes->sound;
+        return m_fakes->platform;
     }
 
     static void store(const QString& name, const QString& value) {
@@ -81,7 +61,7 @@ private slots:
     }
 
     void firstStartSitsAtTheDefaultPlace() {
-        Platform platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
+        Platform& platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
         THorvel clock(platform);
         const QSize screen = QGuiApplication::primaryScreen()->size();
         QCOMPARE(clock.pos(), QPoint(700 + screen.width() - 1024, 1));
@@ -95,7 +75,7 @@ private slots:
     // The face is resized only when the number of characters changes.
     void resizeRule() {
         store("TimeandDateFormat", "h:nn:ss mmm");
-        Platform platform = makePlatform(QDateTime(QDate(2000, 3, 31), QTime(9, 59, 59)));
+        Platform& platform = makePlatform(QDateTime(QDate(2000, 3, 31), QTime(9, 59, 59)));
         THorvel clock(platform);
         clock.Timer1Timer();
         const QSize before = clock.size();
@@ -112,7 +92,7 @@ private slots:
     // An unchanged text draws nothing; a forced refresh, a set system clock or a guard do their
     // part.
     void refreshDrawsOnlyWhatChanged() {
-        Platform platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
+        Platform& platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
         THorvel clock(platform);
         clock.Timer1Timer();
         qint64 face = clock.face().faceImage().cacheKey();
@@ -151,7 +131,7 @@ private slots:
         store("TInterval", interval);
         store("HBeepEnabled", "0");
         store("BlinkColon", "1");
-        Platform platform = makePlatform(QDateTime::currentDateTime());
+        Platform& platform = makePlatform(QDateTime::currentDateTime());
         THorvel clock(platform);
         QCOMPARE(clock.Timer1->interval(), msecs);
         QVERIFY(clock.Timer1->isActive());
@@ -165,7 +145,7 @@ private slots:
 
     void priorityAppliedOnlyWhenItChanges() {
         store("TimerPriority", "1");
-        Platform platform = makePlatform(QDateTime::currentDateTime());
+        Platform& platform = makePlatform(QDateTime::currentDateTime());
         THorvel clock(platform);
         QCOMPARE(m_priority->levels, QList<int>{-2});
         clock.ApplyThreadPriority(1);
@@ -176,7 +156,7 @@ private slots:
     }
 
     void trayIconAfterTimer8() {
-        Platform platform = makePlatform(QDateTime::currentDateTime());
+        Platform& platform = makePlatform(QDateTime::currentDateTime());
         THorvel clock(platform);
         QVERIFY(!clock.tray()->isVisible());
         clock.Timer8Timer();
@@ -206,7 +186,7 @@ private slots:
         store("Locked", locked ? "1" : "0");
         store("Left", "100");
         store("Anchor", "0");
-        Platform platform = makePlatform(QDateTime::currentDateTime());
+        Platform& platform = makePlatform(QDateTime::currentDateTime());
         THorvel clock(platform);
         clock.Timer1Timer();
         QVERIFY(QTest::qWaitForWindowExposed(&clock));
@@ -218,7 +198,7 @@ private slots:
     }
 
     void hiddenToggles() {
-        Platform platform = makePlatform(QDateTime::currentDateTime());
+        Platform& platform = makePlatform(QDateTime::currentDateTime());
         THorvel clock(platform);
         clock.Timer1Timer();
         QVERIFY(clock.Hide1->isVisible());
@@ -233,7 +213,7 @@ private slots:
     }
 
     void hintTimerOnHover() {
-        Platform platform = makePlatform(QDateTime::currentDateTime());
+        Platform& platform = makePlatform(QDateTime::currentDateTime());
         THorvel clock(platform);
         QSignalSpy requested(&clock, &THorvel::hintRequested);
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
@@ -281,7 +261,7 @@ private slots:
         QFETCH(bool, visible);
         store(name, value);
         store("BGBitMapChecked", "1");
-        Platform platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
+        Platform& platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
         THorvel clock(platform);
         clock.Timer1Timer();
         QCOMPARE(clock.isVisible(), visible);
@@ -290,7 +270,7 @@ private slots:
     }
 
     void fontChooserAppliesAtOnce() {
-        Platform platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
+        Platform& platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
         THorvel clock(platform);
         clock.Timer1Timer();
         const QSize before = clock.size();
@@ -308,7 +288,7 @@ private slots:
     // A command while a dialog opened from the clock is up is dropped, from the menu or a hotkey.
     void guardDropsCommands() {
         store("HotKey0", "24699");
-        Platform platform = makePlatform(QDateTime::currentDateTime());
+        Platform& platform = makePlatform(QDateTime::currentDateTime());
         THorvel clock(platform);
         int shown = 0;
         connect(&clock, &THorvel::showOptionsDialog, this, [&] {
@@ -337,7 +317,7 @@ private slots:
         store("HotKey0", "24699");
         store("HotKey6", QString::number(0x8000 | 0x41));
         store("HotKey13", QString::number(0x4000 | 0x2E));
-        Platform platform = makePlatform(QDateTime::currentDateTime());
+        Platform& platform = makePlatform(QDateTime::currentDateTime());
         THorvel clock(platform);
         QCOMPARE(m_hotkeys->hotkeys().keys(), (QList<int>{0xB001, 0xB007, 0xB00E}));
         QCOMPARE(m_hotkeys->shortcut(0xB001), quint16(24699));
@@ -351,7 +331,7 @@ private slots:
     void hotkeysOffRegistersNothing() {
         store("HotKeys", "0");
         store("HotKey0", "24699");
-        Platform platform = makePlatform(QDateTime::currentDateTime());
+        Platform& platform = makePlatform(QDateTime::currentDateTime());
         THorvel clock(platform);
         QVERIFY(m_hotkeys->hotkeys().isEmpty());
         QVERIFY(clock.MainHotkeysText.isEmpty()); // built only when registering
@@ -368,7 +348,7 @@ private slots:
         store("FileName2", "CHIME.WAV");
         store("PlayHalfHourly", "1");
         store("HBeepTimeProportional", "1");
-        Platform platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 59, 59)));
+        Platform& platform = makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 59, 59)));
         THorvel clock(platform);
         clock.Timer2Timer();
         m_sound->calls.clear();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "FakeClock.h"
+#include "FakeGlobalHotkeys.h"
+#include "ManualTimeChangeWatcher.h"
+#include "MemoryRunAtLogon.h"
+#include "NoWindowPlace.h"
+#include "Platform.h"
+#include "RecordingShell.h"
+#include "RecordingSoundDevice.h"
+#include "RecordingThreadPriority.h"
+
+// A platform made of fakes, with the program folder in the test's temporary directory. The
+// pointers stay valid while `platform` lives; `sound` is null when another device was handed in.
+struct FakePlatform {
+    explicit FakePlatform(const QDateTime& now, std::unique_ptr<SoundDevice> device = {}) {
+        const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
+        auto fakeClock = std::make_unique<FakeClock>(now);
+        auto fakePriority = std::make_unique<RecordingThreadPriority>();
+        auto fakeTimeChange = std::make_unique<ManualTimeChangeWatcher>();
+        auto fakeHotkeys = std::make_unique<FakeGlobalHotkeys>();
+        clock = fakeClock.get();
+        priority = fakePriority.get();
+        timeChange = fakeTimeChange.get();
+        hotkeys = fakeHotkeys.get();
+        if (!device) {
+            auto recording = std::make_unique<RecordingSoundDevice>();
+            sound = recording.get();
+            device = std::move(recording);
+        }
+        platform = Platform{std::move(fakeClock),
+                            std::make_unique<MemoryRunAtLogon>(),
+                            std::move(fakePriority),
+                            std::move(fakeTimeChange),
+                            std::move(fakeHotkeys),
+                            std::move(device),
+                            std::make_unique<RecordingShell>(),
+                            std::make_unique<NoWindowPlace>(),
+                            ProgramFolder(folder + "/horvel", folder, folder, {})};
+    }
+
+    FakeClock* clock = nullptr;
+    RecordingThreadPriority* priority = nullptr;
+    ManualTimeChangeWatcher* timeChange = nullptr;
+    FakeGlobalHotkeys* hotkeys = nullptr;
+    RecordingSoundDevice* sound = nullptr;
+    Platform platform{nullptr, nullptr, nullptr,
+                      nullptr, nullptr, nullptr,
+                      nullptr, nullptr, ProgramFolder({}, {}, {}, {})};
+};
