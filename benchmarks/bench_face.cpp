@@ -33,8 +33,9 @@ void UnchangedRefresh(benchmark::State& state) {
     }
 }
 
-// A new second: the region and the face for a text of the same length.
-void ChangedRefresh(benchmark::State& state) {
+// A new second: the region and the face for a text of the same length, which redraws the glyphs
+// that changed; with `whole`, everything is drawn again, as after a change of look.
+void Redraw(benchmark::State& state, bool whole) {
     const FormatLocale locale = FormatLocale::english();
     const QString texts[2] = {FormatDateTime(DefaultFormat, FixedValue(), locale),
                               FormatDateTime(DefaultFormat, FixedValue() + 1.0 / 86400, locale)};
@@ -44,9 +45,12 @@ void ChangedRefresh(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         const QString& text = texts[i++ & 1];
+        if (whole)
+            face.invalidate();
         QRegion region = face.BuildWindowRegion(text);
-        face.DrawFace(text);
+        const QRect changed = face.DrawFace(text);
         benchmark::DoNotOptimize(region);
+        benchmark::DoNotOptimize(changed);
     }
 }
 
@@ -56,6 +60,7 @@ void Region72(benchmark::State& state) {
     face.setLook(DefaultLook(72));
     face.resize(face.sizeFor(text));
     for (auto _ : state) {
+        face.invalidate(); // the whole region, not only what changed since the last text
         QRegion region = face.BuildWindowRegion(text);
         benchmark::DoNotOptimize(region);
     }
@@ -67,7 +72,8 @@ void Region72(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(UnchangedRefresh)->Name("unchanged refresh")->Unit(benchmark::kMicrosecond);
-BENCHMARK(ChangedRefresh)->Name("changed refresh")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Redraw, changed, false)->Name("changed refresh")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Redraw, whole, true)->Name("whole redraw")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Region72)->Name("72-point region")->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {

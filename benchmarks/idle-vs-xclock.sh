@@ -85,6 +85,16 @@ cpu_ticks() {
     # fields[0] is field 3 (state): utime and stime are fields 14 and 15.
     echo $((fields[11] + fields[12]))
 }
+# Run time in nanoseconds, summed over the process's threads: the scheduler's own account, much
+# finer than the clock ticks above.
+cpu_ns() {
+    local total=0 task run _
+    for task in /proc/"$1"/task/*/schedstat; do
+        read -r run _ <"$task" 2>/dev/null || continue
+        total=$((total + run))
+    done
+    echo "$total"
+}
 rss_kib() {
     awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null || fail "process $1 is gone"
 }
@@ -92,13 +102,20 @@ rss_kib() {
 horvel_rss_start=$(rss_kib "$horvel_pid")
 horvel_before=$(cpu_ticks "$horvel_pid" horvel)
 xclock_before=$(cpu_ticks "$xclock_pid" xclock)
+horvel_ns_before=$(cpu_ns "$horvel_pid")
+xclock_ns_before=$(cpu_ns "$xclock_pid")
 sleep "$window"
 horvel_after=$(cpu_ticks "$horvel_pid" horvel)
 xclock_after=$(cpu_ticks "$xclock_pid" xclock)
+horvel_ns_after=$(cpu_ns "$horvel_pid")
+xclock_ns_after=$(cpu_ns "$xclock_pid")
 horvel_rss_end=$(rss_kib "$horvel_pid")
 
 ms() { echo $(($1 * 1000 / ticks_per_second)); }
 echo "display $display, settle ${settle}s, measured over ${window}s (clock tick $((1000 / ticks_per_second)) ms)"
-printf '%-8s CPU %6d ms\n' horvel "$(ms $((horvel_after - horvel_before)))"
-printf '%-8s CPU %6d ms\n' xclock "$(ms $((xclock_after - xclock_before)))"
+ns_ms() { printf '%d.%d' $(($1 / 1000000)) $(($1 / 100000 % 10)); }
+printf '%-8s CPU %6d ms in clock ticks, %s ms run time\n' horvel \
+    "$(ms $((horvel_after - horvel_before)))" "$(ns_ms $((horvel_ns_after - horvel_ns_before)))"
+printf '%-8s CPU %6d ms in clock ticks, %s ms run time\n' xclock \
+    "$(ms $((xclock_after - xclock_before)))" "$(ns_ms $((xclock_ns_after - xclock_ns_before)))"
 printf 'horvel VmRSS %d KiB after start, %d KiB at the end\n' "$horvel_rss_start" "$horvel_rss_end"

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -334,11 +335,12 @@ void THorvel::Timer1Timer() {
     }
     if (m_clockText.size() != m_lastClockText.size())
         ResizeFace();
+    if (ForceRedraw)
+        m_face.invalidate();
     ForceRedraw = false;
     m_lastClockText = m_clockText;
     ApplyRegion(m_face.BuildWindowRegion(m_clockText));
-    m_face.DrawFace(m_clockText);
-    repaint();
+    repaint(m_face.DrawFace(m_clockText)); // only the glyphs that changed
     RedrawGuard = false;
 }
 
@@ -355,22 +357,28 @@ void THorvel::KeepPictureOptions() {
 }
 
 void THorvel::ApplyRegion(const QRegion& region) {
+    // The shape goes to the native window, not to the widget: a widget mask makes Qt clip every
+    // flush to it and send the face as one image request per rectangle of the region (about 180
+    // each second for the default face), where the window system clips a single one just as well.
+    create();
+    QWindow* window = windowHandle();
     if (!m_settings.FastUpdate)
-        clearMask();
+        window->setMask(QRegion());
     m_shaped = true;
     // An empty region would unset the mask and show the whole rectangle: hide instead.
     if (region.isEmpty()) {
         hide();
         return;
     }
-    setMask(region);
+    window->setMask(region);
     if (!Hide1->isChecked() && !isVisible())
         show();
 }
 
-void THorvel::paintEvent(QPaintEvent*) {
+void THorvel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_face.faceImage());
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), m_face.faceImage(), area);
     if (m_colonBlack) {
         painter.setFont(m_face.look().font);
         painter.setPen(Qt::black);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -68,7 +69,13 @@ void ClockFace::setLook(const FaceLook& look) {
     }
     m_look = look;
     m_ascent = QFontMetrics(m_font).ascent();
+    invalidate();
+}
+
+// The next text is drawn whole, and so are the mask, the shape and the face.
+void ClockFace::invalidate() {
     m_coverageValid = false;
+    m_placed.clear();
 }
 
 QSize ClockFace::initialSize(const QString& text) const {
@@ -84,13 +91,14 @@ QSize ClockFace::sizeFor(const QString& text) const {
 void ClockFace::resize(QSize size) {
     size = size.expandedTo(QSize(0, 0));
     m_size = size;
-    m_coverageValid = false;
+    invalidate();
     if (size.isEmpty()) {
-        m_coverage = m_mask = m_face = m_background = m_foreground = QImage();
+        m_coverage = m_mask = m_shape = m_face = m_background = m_foreground = QImage();
     } else {
         if (m_mask.size() != size) {
             m_coverage = QImage(size, QImage::Format_Alpha8);
             m_mask = QImage(size, QImage::Format_RGB16);
+            m_shape = QImage(size, QImage::Format_RGB16);
             m_face = QImage(size, QImage::Format_RGB32);
             m_background = QImage(size, QImage::Format_RGB32);
             m_foreground = QImage(size, QImage::Format_RGB32);
@@ -105,6 +113,7 @@ void ClockFace::resize(QSize size) {
 }
 
 bool ClockFace::LoadPictures() {
+    m_faceChanged = m_face.rect();
     bool switchedOff = false;
     QImage picture;
     if (m_look.backgroundOn && !m_background.isNull()) {
@@ -139,13 +148,37 @@ bool ClockFace::LoadPictures() {
 // Qt draws glyphs taller than 64 pixels from their outlines on every paint, which at 72 points
 // costs milliseconds a second. Each glyph is drawn once by Qt into a small coverage image, and
 // the text is put together from those, at the positions Qt's own layout gives.
+//
+// Most new texts differ from the last one in a glyph or two (the seconds): only the pixels of the
+// glyphs that moved or changed are put together again, from every glyph that reaches them, in the
+// same order, so they come out exactly as a whole new drawing would.
 void ClockFace::renderCoverage(const QString& text) {
-    m_coverage.fill(0);
     m_coverageText = text;
+    const bool lines = m_font.underline() || m_font.overline() || m_font.strikeOut();
+    m_newlyPlaced.clear();
+    if (!lines)
+        layOut(text, m_newlyPlaced);
+
+    QRect changed;
+    if (m_coverageValid && !lines && !m_linesDrawn && m_newlyPlaced.size() == m_placed.size()) {
+        for (size_t i = 0; i < m_placed.size(); ++i)
+            if (!(m_newlyPlaced[i] == m_placed[i]))
+                changed |= m_newlyPlaced[i].area() | m_placed[i].area();
+    } else {
+        changed = m_coverage.rect();
+    }
+    changed &= m_coverage.rect();
+    m_placed.swap(m_newlyPlaced);
     m_coverageValid = true;
-    if (text.isEmpty())
+    m_linesDrawn = lines;
+    m_maskChanged |= changed;
+    m_faceChanged |= changed;
+    if (changed.isEmpty())
         return;
-    if (m_font.underline() || m_font.overline() || m_font.strikeOut()) {
+
+    for (int y = changed.top(); y <= changed.bottom(); ++y)
+        std::memset(m_coverage.scanLine(y) + changed.left(), 0, size_t(changed.width()));
+    if (lines) {
         // Lines across the text are not glyphs: let Qt draw the whole text.
         QPainter painter(&m_coverage);
         painter.setFont(m_font);
@@ -153,6 +186,14 @@ void ClockFace::renderCoverage(const QString& text) {
         painter.drawText(0, m_ascent, text);
         return;
     }
+    for (const PlacedGlyph& glyph : m_placed)
+        if (glyph.area().intersects(changed))
+            addCoverage(glyph.coverage, glyph.at, changed);
+}
+
+void ClockFace::layOut(const QString& text, std::vector<PlacedGlyph>& placed) {
+    if (text.isEmpty())
+        return;
     QTextLayout layout(text, m_font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -177,20 +218,25 @@ void ClockFace::renderCoverage(const QString& text) {
                 step = 0;
             }
             const int y = int(std::lround(positions[i].y() + shiftY));
-            const Glyph& glyph = cachedGlyph(font, indexes[i], step);
-            if (!glyph.coverage.isNull())
-                addCoverage(glyph.coverage, QPoint(pixel, y) + glyph.offset);
+            placed.push_back(placeGlyph(font, indexes[i], step, QPoint(pixel, y)));
         }
     }
 }
 
-const ClockFace::Glyph& ClockFace::cachedGlyph(const QRawFont& font, quint32 index, int step) {
+ClockFace::PlacedGlyph ClockFace::placeGlyph(const QRawFont& font, quint32 index, int step,
+                                             QPoint pen) {
     qsizetype fontNumber = m_rawFonts.indexOf(font);
     if (fontNumber < 0) {
         m_rawFonts.append(font);
         fontNumber = m_rawFonts.size() - 1;
     }
     const quint64 key = (quint64(fontNumber) << 38) | (quint64(step) << 32) | index;
+    const Glyph& glyph = cachedGlyph(key, font, index, step);
+    return {key, pen + glyph.offset, glyph.coverage};
+}
+
+const ClockFace::Glyph& ClockFace::cachedGlyph(quint64 key, const QRawFont& font, quint32 index,
+                                               int step) {
     const auto found = m_glyphs.constFind(key);
     if (found != m_glyphs.constEnd())
         return *found;
@@ -231,8 +277,8 @@ const ClockFace::Glyph& ClockFace::cachedGlyph(const QRawFont& font, quint32 ind
 }
 
 // Overlapping glyphs (slanted ones do) add up the way painting one over the other would.
-void ClockFace::addCoverage(const QImage& coverage, QPoint at) {
-    const QRect area = QRect(at, coverage.size()).intersected(m_coverage.rect());
+void ClockFace::addCoverage(const QImage& coverage, QPoint at, const QRect& clip) {
+    const QRect area = QRect(at, coverage.size()) & clip;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const uchar* from = coverage.constScanLine(y - at.y()) + (area.left() - at.x());
         uchar* to = m_coverage.scanLine(y) + area.left();
@@ -247,37 +293,44 @@ void ClockFace::addCoverage(const QImage& coverage, QPoint at) {
 QRegion ClockFace::BuildWindowRegion(const QString& text) {
     if (m_mask.isNull())
         return {};
-    renderCoverage(text);
-    const int w = m_mask.width();
-    for (int y = 0; y < m_mask.height(); ++y) {
-        const uchar* from = m_coverage.constScanLine(y);
-        auto* to = reinterpret_cast<quint16*>(m_mask.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            to[x] = MaskPixel(from[x]);
-    }
-    return WindowRegion(m_mask, m_look.style, m_look.shadowX, m_look.shadowY);
-}
-
-void ClockFace::DrawFace(const QString& text) {
-    if (m_face.isNull())
-        return;
     if (!m_coverageValid || m_coverageText != text)
         renderCoverage(text);
-    if (m_look.backgroundOn)
-        std::memcpy(m_face.bits(), m_background.constBits(), size_t(m_face.sizeInBytes()));
-    else
-        m_face.fill(m_look.borderColor);
+    const QRect changed = std::exchange(m_maskChanged, QRect()) & m_mask.rect();
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+        const uchar* from = m_coverage.constScanLine(y);
+        auto* to = reinterpret_cast<quint16*>(m_mask.scanLine(y));
+        for (int x = changed.left(); x <= changed.right(); ++x)
+            to[x] = MaskPixel(from[x]);
+    }
+    if (m_look.style == FaceLook::Background)
+        return QRegion(m_mask.rect());
+    GrowInk(m_mask, m_shape, changed, m_look.style, m_look.shadowX, m_look.shadowY);
+    return RegionFromRuns(m_shape);
+}
+
+QRect ClockFace::DrawFace(const QString& text) {
+    if (m_face.isNull())
+        return {};
+    if (!m_coverageValid || m_coverageText != text)
+        renderCoverage(text);
+    const QRect changed = std::exchange(m_faceChanged, QRect()) & m_face.rect();
 
     // With a foreground picture it shows through the glyphs, hard-edged as the mask is; without,
     // the glyphs are drawn in the font colour, their edges blended.
     const bool picture = m_look.foregroundOn;
     const QRgb color = m_look.fontColor.rgb();
-    const int w = m_face.width();
-    for (int y = 0; y < m_face.height(); ++y) {
+    const QRgb border = m_look.borderColor.rgb();
+    const int left = changed.left();
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
         const uchar* coverage = m_coverage.constScanLine(y);
         const auto* foreground = reinterpret_cast<const QRgb*>(m_foreground.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(m_face.scanLine(y));
-        for (int x = 0; x < w; ++x) {
+        if (m_look.backgroundOn)
+            std::memcpy(to + left, m_background.constScanLine(y) + left * sizeof(QRgb),
+                        size_t(changed.width()) * sizeof(QRgb));
+        else
+            std::fill(to + left, to + left + changed.width(), border);
+        for (int x = left; x <= changed.right(); ++x) {
             const uint a = coverage[x];
             if (a == 0)
                 continue;
@@ -287,6 +340,7 @@ void ClockFace::DrawFace(const QString& text) {
                 to[x] = a == 255 ? color : Blend(color, to[x], a);
         }
     }
+    return changed;
 }
 
 int ClockFace::colonX(const QString& text) const {

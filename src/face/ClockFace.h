@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QSize>
 #include <QString>
+#include <vector>
 
 // The clock face drawn off-screen: the text mask the window region is cut from, the face the
 // window shows, and the background and foreground pictures. Free of any window so that it can be
@@ -39,11 +40,16 @@ public:
     bool LoadPictures();
 
     // Draws `text` white on black into the mask, its cell's top-left at 0,0 (every pixel the text
-    // touches at all is non-zero), and returns the window region for the look's style.
+    // touches at all is non-zero), and returns the window region for the look's style. Only the
+    // glyphs that differ from the last text are drawn again.
     QRegion BuildWindowRegion(const QString& text);
-    // Draws the face for `text`. Right after BuildWindowRegion() for the same text it reuses that
-    // drawing of the glyphs.
-    void DrawFace(const QString& text);
+    // Draws the face for `text` and returns the part of it that changed since the last call (empty
+    // when nothing did). Right after BuildWindowRegion() for the same text it reuses that drawing
+    // of the glyphs.
+    QRect DrawFace(const QString& text);
+
+    // The next text is drawn whole: the mask, the region and the face, changed or not.
+    void invalidate();
 
     const QImage& faceImage() const { return m_face; }
     const QImage& maskImage() const { return m_mask; }
@@ -58,9 +64,22 @@ private:
         QPoint offset;   // of its top-left corner from the pen position
     };
 
+    // One glyph of a laid-out text.
+    struct PlacedGlyph {
+        quint64 key;     // which glyph, drawn at which sub-pixel offset
+        QPoint at;       // where the top-left corner of its coverage goes
+        QImage coverage; // shared with the cache
+        QRect area() const { return QRect(at, coverage.size()); }
+        bool operator==(const PlacedGlyph& other) const {
+            return key == other.key && at == other.at;
+        }
+    };
+
     void renderCoverage(const QString& text);
-    const Glyph& cachedGlyph(const QRawFont& font, quint32 index, int step);
-    void addCoverage(const QImage& coverage, QPoint at);
+    void layOut(const QString& text, std::vector<PlacedGlyph>& placed);
+    PlacedGlyph placeGlyph(const QRawFont& font, quint32 index, int step, QPoint pen);
+    const Glyph& cachedGlyph(quint64 key, const QRawFont& font, quint32 index, int step);
+    void addCoverage(const QImage& coverage, QPoint at, const QRect& clip);
 
     FaceLook m_look;
     QFont m_font; // the look's font as the face draws it
@@ -69,7 +88,13 @@ private:
     QImage m_coverage; // Format_Alpha8: how much of each pixel the text covers
     QString m_coverageText;
     bool m_coverageValid = false;
-    QImage m_mask;              // Format_RGB16
+    bool m_linesDrawn = false; // the coverage came from Qt's drawText, not from placed glyphs
+    std::vector<PlacedGlyph> m_placed;      // the glyphs the coverage holds
+    std::vector<PlacedGlyph> m_newlyPlaced; // kept to reuse its memory
+    QRect m_maskChanged;                    // coverage changed since the mask was last brought up
+    QRect m_faceChanged;                    // ... and since the face was
+    QImage m_mask;                          // Format_RGB16
+    QImage m_shape;             // Format_RGB16: the ink grown by the style, cut into the region
     QImage m_face;              // Format_RGB32, as are the two below
     QImage m_background;        // the background picture, or the border colour
     QImage m_foreground;        // the foreground picture, or the font colour

@@ -88,52 +88,58 @@ QRegion RegionFromRuns(const QImage& source) {
     return runs.region();
 }
 
-QRegion WindowRegion(const QImage& source, int style, int dx, int dy) {
-    if (source.isNull())
-        return {};
-    const int w = source.width();
-    const int h = source.height();
-    if (style == FaceLook::Background)
-        return QRegion(0, 0, w, h);
-
-    const QImage mask = source.format() == QImage::Format_RGB16
-                            ? source
-                            : source.convertToFormat(QImage::Format_RGB16);
-    // Each output row is combined in a scratch row at the pixel level and only then cut into runs,
-    // which is far cheaper than uniting regions.
-    std::vector<quint16> buffer(static_cast<size_t>(w));
-    quint16* out = buffer.data();
-    RunCollector runs;
-    for (int y = 0; y < h; ++y) {
+void GrowInk(const QImage& mask, QImage& shape, const QRect& changed, int style, int dx, int dy) {
+    const int w = mask.width();
+    const int h = mask.height();
+    if (mask.isNull() || shape.size() != mask.size() || changed.isEmpty())
+        return;
+    // Shadows beyond the face move all ink out of it; clamping keeps the rectangles in range.
+    dx = std::clamp(dx, -w, w);
+    dy = std::clamp(dy, -h, h);
+    const QRect reach = (style == FaceLook::Shadow ? changed | changed.translated(dx, dy)
+                                                   : changed.adjusted(-1, -1, 1, 1)) &
+                        mask.rect();
+    const int left = reach.left();
+    const int right = reach.right();
+    for (int y = reach.top(); y <= reach.bottom(); ++y) {
         const quint16* row = Line(mask, y);
-        std::memcpy(out, row, size_t(w) * sizeof(quint16));
+        auto* out = reinterpret_cast<quint16*>(shape.scanLine(y));
+        std::memcpy(out + left, row + left, size_t(reach.width()) * sizeof(quint16));
         if (style == FaceLook::Shadow) {
-            // 64-bit so that offsets read from a hand-edited settings file cannot overflow.
-            const qint64 sy = qint64(y) - dy;
+            const int sy = y - dy;
             if (sy >= 0 && sy < h) {
-                const quint16* from = Line(mask, int(sy));
-                const qint64 begin = std::max<qint64>(0, dx);
-                const qint64 end = std::min<qint64>(w, qint64(w) + dx);
-                for (qint64 x = begin; x < end; ++x)
+                const quint16* from = Line(mask, sy);
+                for (int x = std::max(left, dx); x <= std::min(right, w - 1 + dx); ++x)
                     out[x] |= from[x - dx];
             }
         } else {
-            for (int x = 1; x < w; ++x)
+            for (int x = std::max(left, 1); x <= right; ++x)
                 out[x] |= row[x - 1];
-            for (int x = 0; x + 1 < w; ++x)
+            for (int x = left; x <= std::min(right, w - 2); ++x)
                 out[x] |= row[x + 1];
             if (y > 0) {
                 const quint16* above = Line(mask, y - 1);
-                for (int x = 0; x < w; ++x)
+                for (int x = left; x <= right; ++x)
                     out[x] |= above[x];
             }
             if (y + 1 < h) {
                 const quint16* below = Line(mask, y + 1);
-                for (int x = 0; x < w; ++x)
+                for (int x = left; x <= right; ++x)
                     out[x] |= below[x];
             }
         }
-        runs.addRow(y, out, w);
     }
-    return runs.region();
+}
+
+QRegion WindowRegion(const QImage& source, int style, int dx, int dy) {
+    if (source.isNull())
+        return {};
+    if (style == FaceLook::Background)
+        return QRegion(source.rect());
+    const QImage mask = source.format() == QImage::Format_RGB16
+                            ? source
+                            : source.convertToFormat(QImage::Format_RGB16);
+    QImage shape(mask.size(), QImage::Format_RGB16);
+    GrowInk(mask, shape, mask.rect(), style, dx, dy);
+    return RegionFromRuns(shape);
 }

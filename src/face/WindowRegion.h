@@ -13,3 +13,8 @@ QRegion RegionFromRuns(const QImage& mask);
 // united with itself moved by (dx, dy); any other style is Outline: the ink grown by one pixel
 // left, right, up and down (not diagonally).
 QRegion WindowRegion(const QImage& mask, int style, int dx, int dy);
+
+// Keeps `shape` (Format_RGB16, the mask's size) equal to the ink grown as WindowRegion() grows it
+// for the Outline and Shadow styles, after the mask changed inside `changed`: only the pixels such
+// a change can reach are grown again. RegionFromRuns(shape) is then the window region.
+void GrowInk(const QImage& mask, QImage& shape, const QRect& changed, int style, int dx, int dy);

@@ -348,6 +348,79 @@ private slots:
             QCOMPARE(!region.isEmpty(), inked);
     }
 
+    // A new text redraws only the glyphs that changed, and comes out exactly as drawing the whole
+    // text on a new face; DrawFace() returns a rectangle holding every face pixel that changed.
+    void changedGlyphsOnly_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<bool>("background");
+        const QStringList seconds{"12:34:56 Tuesday", "12:34:57 Tuesday", "12:34:58 Tuesday"};
+        QTest::newRow("seconds") << seconds << int(FaceLook::Outline) << false << false;
+        QTest::newRow("a new minute") << QStringList{"12:34:59 Tuesday", "12:35:00 Tuesday"}
+                                      << int(FaceLook::Outline) << false << false;
+        QTest::newRow("a new day")
+            << QStringList{"23:59:59 Tuesday", "00:00:00 Wednesday", "00:00:01 Wednesday"}
+            << int(FaceLook::Outline) << false << false;
+        QTest::newRow("shadow") << seconds << int(FaceLook::Shadow) << false << false;
+        QTest::newRow("background style") << seconds << int(FaceLook::Background) << false << false;
+        QTest::newRow("underlined") << seconds << int(FaceLook::Outline) << true << false;
+        QTest::newRow("background picture") << seconds << int(FaceLook::Outline) << false << true;
+        QTest::newRow("same text")
+            << QStringList{"10:00", "10:00"} << int(FaceLook::Outline) << false << false;
+        QTest::newRow("to nothing and back")
+            << QStringList{"10:00", "", "10:01"} << int(FaceLook::Outline) << false << false;
+    }
+    void changedGlyphsOnly() {
+        QFETCH(QStringList, texts);
+        QFETCH(int, style);
+        QFETCH(bool, underline);
+        QFETCH(bool, background);
+        FaceLook look = DefaultLook();
+        look.style = style;
+        look.shadowX = 3;
+        look.shadowY = -2;
+        look.font.setUnderline(underline);
+        look.backgroundOn = background;
+        look.backgroundFile = path("green.bmp");
+        ClockFace face;
+        face.setLook(look);
+        QSize size;
+        for (const QString& text : texts)
+            size = size.expandedTo(face.sizeFor(text));
+        face.resize(size);
+
+        QRegion region;
+        for (const QString& text : texts) {
+            const QImage before = face.faceImage().copy();
+            region = face.BuildWindowRegion(text);
+            const QRect changed = face.DrawFace(text);
+            const QImage& after = face.faceImage();
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    if (!changed.contains(x, y) && after.pixel(x, y) != before.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("'%1': %2,%3 changed outside %4,%5 %6x%7")
+                                             .arg(text)
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(changed.x())
+                                             .arg(changed.y())
+                                             .arg(changed.width())
+                                             .arg(changed.height())));
+        }
+        if (texts.size() == 2 && texts[0] == texts[1])
+            QVERIFY(face.DrawFace(texts[1]).isEmpty());
+
+        ClockFace whole;
+        whole.setLook(look);
+        whole.resize(size);
+        const QRegion wholeRegion = whole.BuildWindowRegion(texts.last());
+        whole.DrawFace(texts.last());
+        QCOMPARE(face.maskImage(), whole.maskImage());
+        QCOMPARE(face.faceImage(), whole.faceImage());
+        QVERIFY(region.xored(wholeRegion).isEmpty());
+    }
+
     // Before the first resize there is nothing to draw into.
     void beforeResize() {
         ClockFace face;
