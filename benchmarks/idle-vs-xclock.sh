@@ -11,12 +11,13 @@
 # Prints the figures; exits non-zero only when the harness itself fails, never on the result.
 # Needs: Xvfb, xclock (x11-apps). Use a release build: a debug build says little.
 # HORVEL_BENCH_SETTLE and HORVEL_BENCH_WINDOW (seconds) shorten a trial run of the script.
-# CPU times come in clock ticks (10 ms here), so small figures are coarse.
+# HORVEL_BENCH_FORMAT gives the clock another time format, for example "hh:mm" (a redraw once a
+# minute) to see what the program costs when it only wakes up to format the time.
+# CPU times in clock ticks (10 ms here) are coarse; the run time from the scheduler is exact.
 #
-# Figures (Debian 12 VM, Qt 6.4.2, release build, default settings, one run; they vary by
-# machine and load):
-#   horvel  CPU 50 ms over 60 s    VmRSS 34 988 KiB after start (35 220 KiB a minute later)
-#   xclock  CPU 10 ms over 60 s
+# Figures (Debian 12 VM, Qt 6.4.2, release build, default settings; they vary by machine and load):
+#   horvel  run time 34-42 ms over 60 s    VmRSS 35 312-35 376 KiB after start
+#   xclock  run time 11.5-12.2 ms over 60 s
 set -euo pipefail
 
 horvel=${1:-build/release/horvel}
@@ -41,6 +42,10 @@ trap cleanup EXIT
 
 mkdir -p "$root"/{home,config,data,cache,runtime,program}
 chmod 700 "$root/runtime"
+if [[ -n ${HORVEL_BENCH_FORMAT:-} ]]; then
+    mkdir -p "$root/config/VelmontDev"
+    printf '[Options]\nTimeandDateFormat=%s\n' "$HORVEL_BENCH_FORMAT" >"$root/config/VelmontDev/Timer.conf"
+fi
 
 # Xvfb writes the display number it picked to this descriptor once it accepts connections.
 exec {displayfd}>"$root/display"
