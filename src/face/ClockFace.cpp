@@ -160,7 +160,8 @@ void ClockFace::renderCoverage(const QString& text) {
         layOut(text, m_newlyPlaced);
 
     QRect changed;
-    if (m_coverageValid && !lines && !m_linesDrawn && m_newlyPlaced.size() == m_placed.size()) {
+    // A new font always invalidates, so a valid coverage was drawn with or without lines as now.
+    if (m_coverageValid && !lines && m_newlyPlaced.size() == m_placed.size()) {
         for (size_t i = 0; i < m_placed.size(); ++i)
             if (!(m_newlyPlaced[i] == m_placed[i]))
                 changed |= m_newlyPlaced[i].area() | m_placed[i].area();
@@ -170,7 +171,6 @@ void ClockFace::renderCoverage(const QString& text) {
     changed &= m_coverage.rect();
     m_placed.swap(m_newlyPlaced);
     m_coverageValid = true;
-    m_linesDrawn = lines;
     m_maskChanged |= changed;
     m_faceChanged |= changed;
     if (changed.isEmpty())

@@ -88,7 +88,6 @@ private:
     QImage m_coverage; // Format_Alpha8: how much of each pixel the text covers
     QString m_coverageText;
     bool m_coverageValid = false;
-    bool m_linesDrawn = false; // the coverage came from Qt's drawText, not from placed glyphs
     std::vector<PlacedGlyph> m_placed;      // the glyphs the coverage holds
     std::vector<PlacedGlyph> m_newlyPlaced; // kept to reuse its memory
     QRect m_maskChanged;                    // coverage changed since the mask was last brought up
