@@ -1,7 +1,7 @@
 # The Debian packages the project needs, sourced by the other scripts.
 # To build and run the clock:
 HORVEL_RUN_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins libqt6svg6
   libx11-dev libx11-xcb-dev libxcb1-dev libxcb-keysyms1-dev
   libsdl2-mixer-dev freepats

@@ -12,6 +12,7 @@ constexpr int PanelWidth = 177;
 constexpr int CaptionWidth = 70;
 constexpr int ColumnGap = 5;
 constexpr int Bevel = 2;
+constexpr int PanelHeight = 102;
 
 // The values are one line per hotkey, each ended by CR.
 QString lines(const QString& crText) {
@@ -22,24 +23,17 @@ QString lines(const QString& crText) {
 
 } // namespace
 
-TForm15::TForm15(QWidget* parent)
+TForm15::TForm15(const QStringList& mainCaptions, const QStringList& quickCaptions, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::ToolTip) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     setFont(font);
 
-    Panel1 = makePanel(85, ColorValues::ToQColor(14024703),
-                       {QStringLiteral("Options:"), QStringLiteral("New Alarm:"),
-                        QStringLiteral("New Timer:"), QStringLiteral("Calendar:"),
-                        QStringLiteral("Synchronize:"), QStringLiteral("DateTime:")},
-                       m_mainValues);
+    // Both panels hold seven lines, the Exit hotkey's included.
+    Panel1 = makePanel(ColorValues::ToQColor(14024703), mainCaptions, m_mainCaptions, m_mainValues);
     Panel2 =
-        makePanel(102, ColorValues::ToQColor(15724527),
-                  {QStringLiteral("5 min:"), QStringLiteral("10 min:"), QStringLiteral("15 min:"),
-                   QStringLiteral("20 min:"), QStringLiteral("30 min:"), QStringLiteral("45 min:"),
-                   QStringLiteral("1 hour:")},
-                  m_quickValues);
+        makePanel(ColorValues::ToQColor(15724527), quickCaptions, m_quickCaptions, m_quickValues);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -70,8 +64,9 @@ TForm15::TForm15(QWidget* parent)
     });
 }
 
-QFrame* TForm15::makePanel(int height, const QColor& color, const QStringList& captions,
+QFrame* TForm15::makePanel(const QColor& color, const QStringList& captions, QLabel*& captionLabel,
                            QLabel*& values) {
+    const int height = PanelHeight;
     auto* panel = new QFrame(this);
     panel->setFixedSize(PanelWidth, height);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -82,9 +77,9 @@ QFrame* TForm15::makePanel(int height, const QColor& color, const QStringList& c
     palette.setColor(QPalette::WindowText, Qt::black);
     panel->setPalette(palette);
 
-    auto* caption = new QLabel(captions.join(u'\n'), panel);
-    caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    caption->setGeometry(Bevel, Bevel, CaptionWidth, height - 2 * Bevel);
+    captionLabel = new QLabel(captions.join(u'\n'), panel);
+    captionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    captionLabel->setGeometry(Bevel, Bevel, CaptionWidth, height - 2 * Bevel);
 
     values = new QLabel(panel);
     values->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -107,6 +102,23 @@ void TForm15::ShowUnder(const QRect& clockGeometry, const QString& mainHotkeysTe
     if (showQuick)
         Timer1->start();
     Timer3->start();
+}
+
+static QStringList PanelLines(const QLabel* captions, const QLabel* values) {
+    const QStringList names = captions->text().split(u'\n');
+    const QStringList texts = values->text().split(u'\n');
+    QStringList lines;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        lines << names.at(i) + u'|' + texts.value(i);
+    return lines;
+}
+
+QStringList TForm15::mainLines() const {
+    return PanelLines(m_mainCaptions, m_mainValues);
+}
+
+QStringList TForm15::quickLines() const {
+    return PanelLines(m_quickCaptions, m_quickValues);
 }
 
 void TForm15::hideEvent(QHideEvent* event) {

@@ -7,16 +7,22 @@ class QLabel;
 class QFrame;
 
 // The hotkey hint popup: a small borderless window under the clock that lists the hotkeys of the
-// main commands and, when asked, a second panel with the quick-reminder hotkeys for a while.
+// main commands and, when asked, a second panel with the quick-reminder hotkeys for a while. The
+// captions are one per hotkey line.
 class TForm15 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm15(QWidget* parent = nullptr);
+    TForm15(const QStringList& mainCaptions, const QStringList& quickCaptions,
+            QWidget* parent = nullptr);
 
     // Opens the popup with its left edge at the clock's and its top 10 pixels below it.
     void ShowUnder(const QRect& clockGeometry, const QString& mainHotkeysText,
                    const QString& quickHotkeysText, bool showQuick);
+
+    // What each panel lists, a line per hotkey: "caption|value".
+    QStringList mainLines() const;
+    QStringList quickLines() const;
 
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
@@ -32,9 +38,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QFrame* makePanel(int height, const QColor& color, const QStringList& captions,
-                      QLabel*& values);
+    QFrame* makePanel(const QColor& color, const QStringList& captions, QLabel*& captionLabel,
+                      QLabel*& valueLabel);
 
+    QLabel* m_mainCaptions = nullptr;
     QLabel* m_mainValues = nullptr;
+    QLabel* m_quickCaptions = nullptr;
     QLabel* m_quickValues = nullptr;
 };

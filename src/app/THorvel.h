@@ -1,112 +1,84 @@
 #pragma once
 
-#include "Chimes.h"
 #include "ClockFace.h"
-#include "ClockMenu.h"
-#include "CommandLauncher.h"
 #include "FormatLocale.h"
-#include "MediaPlayer.h"
-#include "Settings.h"
 
-#include <QAction>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
+#include <optional>
 
-struct Platform;
-class TrayIcon;
+class Clock;
+class WindowPlace;
 
 // The clock window: a frameless, always-on-top window cut to the shape of the formatted time. It
-// holds the settings in memory, loads them when it is created and saves them when it is
-// destroyed, and runs the clock's periodic jobs on its timers.
+// shows the text in the look it is given, refreshing on its own timer, and reports what the user
+// does with it: presses, drags, double clicks, the menu button, the pointer coming and going. It
+// keeps no settings; the session tells it what to show and where.
 class THorvel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit THorvel(Platform& platform, QWidget* parent = nullptr);
-    ~THorvel() override;
+    THorvel(const Clock& clock, const WindowPlace& place, QWidget* parent = nullptr);
 
-    const Settings& settings() const { return m_settings; }
-    // The clock's place on the screen, as last shown or placed.
-    QRect screenRect() const { return QRect(QPoint(m_settings.Left, m_settings.Top), size()); }
-    const ClockFace& face() const { return m_face; }
+    // What the face shows: the format of its text and its look. A new look is drawn at once;
+    // face().look() then tells which pictures could be used.
+    void setFormat(const QString& format);
+    void setLook(const FaceLook& look);
+    void setRefreshInterval(int msecs);
+    void setBlinkColon(bool on);
+    // Off: each new region replaces an empty one first, which some window systems show sooner.
+    void setFastUpdate(bool on);
+    // A locked clock moves only on a drag with Ctrl held.
+    void setLocked(bool locked);
+    // While hidden, a refresh does not show the window.
+    void setHiddenMode(bool hidden);
+
+    // Starts the refresh timer; the first refresh comes as soon as the event loop runs.
+    void start();
+    // Stops the refresh and the colon blinker, as at Exit.
+    void stopTimers();
+    // Redraws the whole face now, changed text or not (a set system clock, a new font).
+    void redrawNow();
+
+    // Puts the window at `position`. The window system may take a while to carry the move out;
+    // until it has, what it reports of the old place does not undo the move.
+    void placeAt(QPoint position);
+    // Where the window is: asked of the window system, unless a move of the program's own is
+    // still on its way.
+    QPoint currentPosition() const;
+    // Where the clock shows on the screen, for windows that open beside it.
+    QRect screenRect() const { return QRect(m_position, size()); }
+    void BringToTop();
+
     QString clockText() const { return m_clockText; }
-    TrayIcon* tray() const { return m_tray; }
-    int appliedPriorityIndex() const { return m_appliedPriority; }
-
-    // Shared flags of the clock window.
-    bool SkipSave = false;
-    bool DialogBusy = false;
-    bool HotkeyDispatching = false;
-    bool HintShown = false;
-    bool ForceRedraw = false;
-    bool RedrawGuard = false;
-
-    QTimer* Timer1 = nullptr;  // refresh the face
-    QTimer* Timer2 = nullptr;  // minute tick: chimes
-    QTimer* Timer3 = nullptr;  // alarm check
-    QTimer* Timer5 = nullptr;  // scheduled synchronisation check
-    QTimer* Timer7 = nullptr;  // blink the colon
-    QTimer* Timer8 = nullptr;  // show the tray icon once after start
-    QTimer* Timer9 = nullptr;  // synchronisation at start, once
-    QTimer* Timer13 = nullptr; // hover delay of the hotkey hint
-
-    ClockMenu* PopupMenu1 = nullptr;
-    QAction* Lockid1 = nullptr; // "&Lock position", in the menu
-    QAction* Hide1 = nullptr;   // "Hidden", in the menu
-
-    // Texts of the hotkeys for the hint popup, one line (ended by CR) per hotkey.
-    QString MainHotkeysText;
-    QString QuickHotkeysText;
-    static constexpr int HotkeyCount = 14;
-    static constexpr int FirstHotkeyId = 0xB001;
-
-    void AdjustToResolution(QSize saved, QSize current);
-    void ApplyThreadPriority(int index);
-    // Runs the font chooser on the clock font; true when the user confirmed.
-    bool Font1Click();
-    void FontDialog1Apply(const QFont& font, const QColor& color);
-    // Tray flashing, switched on and off by an alarm.
-    void SetTrayFlashing(bool on);
-
-    void RegisterHotkeys();
-    void UnregisterHotkeys();
-    void BuildHotkeyHintTexts();
-    // A registered hotkey was pressed anywhere on the desktop.
-    void HotkeyMessage(int id);
-
-    // Runs a command that opens a dialog from the clock, unless one is up already.
-    void Guarded(const std::function<void()>& command);
-    void PlayHourChime(const QString& fileName);
-    MediaPlayer& player() { return m_player; }
-    CommandLauncher& launcher() { return m_launcher; }
+    const ClockFace& face() const { return m_face; }
+    int refreshInterval() const { return Timer1.interval(); }
+    bool isRefreshing() const { return Timer1.isActive(); }
+    bool isBlinking() const { return Timer7.isActive(); }
 
 signals:
-    // The Options command shows its dialog through this signal (connected directly, modal).
-    void showOptionsDialog();
-    // The pointer rested on the clock long enough for the hotkey hint.
-    void hintRequested();
-    void hintDismissed();
+    // The user moved the clock, or the window system did.
+    void positionChanged(QPoint position);
+    // Any mouse button went down on the clock.
+    void pressed();
+    void doubleClicked();
+    void menuRequested(QPoint globalPosition);
+    void pointerEntered();
+    void pointerLeft();
+    // The window manager asked to close the clock: the user's Exit.
+    void closeRequested();
 
 public slots:
+    // The refresh: formats the time and, when the text changed, reshapes and redraws the face.
     void Timer1Timer();
-    void Timer2Timer();
+    // Blinks the first colon.
     void Timer7Timer();
-    void Timer8Timer();
-    void Timer13Timer();
-    void Exit1Click();
-    // The window system is ending the session: leave without saving.
-    void EndSession();
-    void Hide1Click();
-    void TimeandDateformat1Click(); // the Options command
-    void Velmonthomepage1Click();
-    void PopupMenu1Popup();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override; // the window manager's close is the user's Exit
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -117,43 +89,29 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void FormCreate();
-    void CreateMenu();
-    ChimeSettings chimeSettings() const;
-    void FormDestroy();
-    void SaveSettingsNow();
-    void RememberPosition();
-    void ApplyLoadedSettings();
-    void CreateTimers();
+    QString formattedNow() const;
     void ResizeFace();
     void ApplyRegion(const QRegion& region);
-    void BringToTop();
-    void DismissHint();
-    void WatchScreen();
-    QString formattedNow() const;
-    void stopTimers();
-    // A picture that turned out to be empty switches its option off, and it is saved that way.
-    void KeepPictureOptions();
+    void TakeReportedPosition(QPoint position);
 
-    Platform& m_platform;
-    Settings m_settings;
+    const Clock& m_clock;
+    const WindowPlace& m_place;
     FormatLocale m_locale;
+    QString m_format;
     ClockFace m_face;
-    TrayIcon* m_tray = nullptr;
-    MediaPlayer m_player;
-    CommandLauncher m_launcher;
-    MinuteTick m_lastChimeMinute;
+    QTimer Timer1; // refresh the face
+    QTimer Timer7; // blink the colon
     QString m_clockText;
     QString m_lastClockText;
-    int m_appliedPriority = 65535; // no priority applied yet
+    bool ForceRedraw = false;
+    bool RedrawGuard = false;
+    bool m_fastUpdate = true;
+    bool m_locked = false;
+    bool m_hiddenMode = false;
     bool m_colonBlack = false;
-    int m_blinkPhase = 0;
-    bool m_exiting = false;
-    bool m_shaped = false; // the first refresh has given the window its region
-    QPoint m_dragOffset;   // for a drag without the window manager's move loop
+    bool m_shaped = false;                     // the first refresh has given the window its region
+    QPoint m_position;                         // where the window is, as far as the program knows
+    std::optional<QPoint> m_requestedPosition; // a move of our own the system has not shown yet
+    QPoint m_dragOffset;                       // for a drag without the window manager's move loop
     bool m_manualDrag = false;
 };
-
-// Intervals of the refresh timer and priority levels of the main thread, by their settings.
-int RefreshInterval(int index);
-int PriorityLevel(int index);

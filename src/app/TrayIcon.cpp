@@ -10,6 +10,9 @@ TrayIcon::TrayIcon(QObject* parent)
     m_tray->setToolTip(QStringLiteral("Horvel (Double-click to call Options)"));
     m_flash.setInterval(FlashInterval);
     connect(&m_flash, &QTimer::timeout, this, &TrayIcon::flashStep);
+    Timer8.setInterval(StartDelay);
+    Timer8.setSingleShot(true);
+    connect(&Timer8, &QTimer::timeout, this, &TrayIcon::Timer8Timer);
     connect(m_tray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::MiddleClick)
@@ -25,6 +28,17 @@ void TrayIcon::setVisible(bool visible) {
 
 bool TrayIcon::isVisible() const {
     return m_tray->isVisible();
+}
+
+void TrayIcon::ShowAfterStart(bool visible) {
+    m_visibleAfterStart = visible;
+    if (visible)
+        Timer8.start();
+}
+
+void TrayIcon::Timer8Timer() {
+    Timer8.stop();
+    setVisible(m_visibleAfterStart);
 }
 
 void TrayIcon::setContextMenu(QMenu* menu) {

@@ -17,11 +17,20 @@ public:
 
     void setVisible(bool visible);
     bool isVisible() const;
+    // Shows the icon or not a few seconds after the start, when the desktop's notification area
+    // is more likely to be up than at logon.
+    void ShowAfterStart(bool visible);
+    bool isShowPending() const { return Timer8.isActive(); }
     void setContextMenu(QMenu* menu);
     void setFlashing(bool on);
     bool isFlashing() const { return m_flash.isActive(); }
 
     static constexpr int FlashInterval = 400;
+    static constexpr int StartDelay = 8000;
+
+public slots:
+    // The start delay is over.
+    void Timer8Timer();
 
 signals:
     void clicked(); // any button but the right one, which opens the menu
@@ -34,5 +43,7 @@ private:
     QIcon m_icon;
     QIcon m_flashIcon;
     QTimer m_flash;
+    QTimer Timer8;
+    bool m_visibleAfterStart = false;
     bool m_showingFlashIcon = false;
 };

@@ -1,7 +1,6 @@
+#include "ClockSession.h"
 #include "ExitSignals.h"
 #include "Platform.h"
-#include "TForm15.h"
-#include "THorvel.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -21,19 +20,14 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     Platform platform = createPlatform();
-    THorvel clock(platform);
-    TForm15 hint;
-    QObject::connect(&clock, &THorvel::hintRequested, &hint, [&] {
-        hint.ShowUnder(clock.screenRect(), clock.MainHotkeysText, clock.QuickHotkeysText,
-                       clock.settings().ShowQuick);
-    });
-    QObject::connect(&clock, &THorvel::hintDismissed, &hint, &QWidget::hide);
-    QObject::connect(&hint, &TForm15::expired, &clock, [&clock] { clock.HintShown = false; });
+    ClockSession session(platform);
 
     const std::unique_ptr<ExitSignals> exitSignals = createExitSignals();
-    QObject::connect(exitSignals.get(), &ExitSignals::exitRequested, &clock, &THorvel::Exit1Click);
-    QObject::connect(exitSignals.get(), &ExitSignals::sessionEnding, &clock, &THorvel::EndSession);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &clock,
-                     [&clock](QSessionManager&) { clock.EndSession(); });
+    QObject::connect(exitSignals.get(), &ExitSignals::exitRequested, &session,
+                     &ClockSession::Exit1Click);
+    QObject::connect(exitSignals.get(), &ExitSignals::sessionEnding, &session,
+                     &ClockSession::EndSession);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &session,
+                     [&session](QSessionManager&) { session.EndSession(); });
     return app.exec();
 }

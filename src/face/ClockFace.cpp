@@ -69,7 +69,30 @@ void ClockFace::setLook(const FaceLook& look) {
     }
     m_look = look;
     m_ascent = QFontMetrics(m_font).ascent();
+    DecidePictures();
+    PaintPictures();
     invalidate();
+}
+
+void ClockFace::DecidePictures() {
+    QImage picture;
+    m_backgroundPicture = QImage();
+    if (m_look.backgroundOn) {
+        const PictureLoad load = LoadPicture(m_look.backgroundFile, picture);
+        if (load == PictureLoad::Loaded && picture.isNull())
+            m_look.backgroundOn = false; // decodes to nothing: the option goes off for good
+        m_backgroundPicture = picture;
+    }
+    m_foregroundPicture = QImage();
+    m_keepForeground = false;
+    if (m_look.foregroundOn) {
+        const PictureLoad load = LoadPicture(m_look.foregroundFile, picture);
+        if (load == PictureLoad::Loaded && picture.isNull())
+            m_look.foregroundOn = false;
+        // A missing file leaves whatever the foreground shows until the face is resized.
+        m_keepForeground = load == PictureLoad::Missing;
+        m_foregroundPicture = picture;
+    }
 }
 
 // The next text is drawn whole, and so are the mask, the shape and the face.
@@ -109,40 +132,23 @@ void ClockFace::resize(QSize size) {
         m_background.fill(m_look.borderColor);
         m_foreground.fill(m_look.fontColor);
     }
-    LoadPictures();
+    m_keepForeground = false;
+    PaintPictures();
 }
 
-bool ClockFace::LoadPictures() {
+void ClockFace::PaintPictures() {
     m_faceChanged = m_face.rect();
-    bool switchedOff = false;
-    QImage picture;
-    if (m_look.backgroundOn && !m_background.isNull()) {
-        if (LoadPicture(m_look.backgroundFile, picture) == PictureLoad::Loaded) {
-            if (!PaintPicture(m_background, picture, m_look.backgroundStretch,
-                              m_look.borderColor)) {
-                m_look.backgroundOn = false;
-                switchedOff = true;
-            }
-        } else {
-            m_background.fill(m_look.borderColor);
-        }
-    }
-    if (m_look.foregroundOn && !m_foreground.isNull()) {
-        switch (LoadPicture(m_look.foregroundFile, picture)) {
-        case PictureLoad::Loaded:
-            if (!PaintPicture(m_foreground, picture, m_look.foregroundStretch, m_look.fontColor)) {
-                m_look.foregroundOn = false;
-                switchedOff = true;
-            }
-            break;
-        case PictureLoad::Unreadable:
-            m_foreground.fill(m_look.fontColor);
-            break;
-        case PictureLoad::Missing:
-            break;
-        }
-    }
-    return switchedOff;
+    if (m_background.isNull())
+        return;
+    if (!m_backgroundPicture.isNull())
+        PaintPicture(m_background, m_backgroundPicture, m_look.backgroundStretch,
+                     m_look.borderColor);
+    else
+        m_background.fill(m_look.borderColor);
+    if (!m_foregroundPicture.isNull())
+        PaintPicture(m_foreground, m_foregroundPicture, m_look.foregroundStretch, m_look.fontColor);
+    else if (!m_keepForeground)
+        m_foreground.fill(m_look.fontColor);
 }
 
 // Qt draws glyphs taller than 64 pixels from their outlines on every paint, which at 72 points

@@ -20,7 +20,11 @@ class ClockFace {
 public:
     ClockFace();
 
-    // Keeps a copy; the caller then calls resize() or LoadPictures() as needed.
+    // Keeps a copy and decides here, once, whether each picture can be used: a picture whose
+    // file decodes to nothing has its option switched off in look(), which the caller can then
+    // save. A missing or unreadable background leaves the border colour; an unreadable foreground
+    // leaves the font colour and a missing one leaves what was there. Files are read here only,
+    // never on a resize.
     void setLook(const FaceLook& look);
     const FaceLook& look() const { return m_look; }
 
@@ -31,13 +35,8 @@ public:
     // Width and height of `text` in the clock font, each plus shadowX (shadowY is not used), and
     // never below 0.
     QSize sizeFor(const QString& text) const;
-    // Gives all four images this size, then LoadPictures().
+    // Gives all four images this size and paints the pictures into them.
     void resize(QSize size);
-    // Paints the background and foreground pictures whose option is on into their images. A
-    // picture that decodes to nothing switches its option off, and then this returns true so that
-    // the caller saves the look. A missing or unreadable background leaves the border colour; an
-    // unreadable foreground leaves the font colour and a missing one leaves what was there.
-    bool LoadPictures();
 
     // Draws `text` white on black into the mask, its cell's top-left at 0,0 (every pixel the text
     // touches at all is non-zero), and returns the window region for the look's style. Only the
@@ -80,6 +79,8 @@ private:
     PlacedGlyph placeGlyph(const QRawFont& font, quint32 index, int step, QPoint pen);
     const Glyph& cachedGlyph(quint64 key, const QRawFont& font, quint32 index, int step);
     void addCoverage(const QImage& coverage, QPoint at, const QRect& clip);
+    void DecidePictures();
+    void PaintPictures();
 
     FaceLook m_look;
     QFont m_font; // the look's font as the face draws it
@@ -97,7 +98,10 @@ private:
     QImage m_face;              // Format_RGB32, as are the two below
     QImage m_background;        // the background picture, or the border colour
     QImage m_foreground;        // the foreground picture, or the font colour
-    QList<QRawFont> m_rawFonts; // the clock font and any fallbacks the texts needed
+    QImage m_backgroundPicture; // as decoded, null when not in use
+    QImage m_foregroundPicture;
+    bool m_keepForeground = false; // the foreground file went missing: leave the image be
+    QList<QRawFont> m_rawFonts;    // the clock font and any fallbacks the texts needed
     QHash<quint64, Glyph> m_glyphs;
     qsizetype m_glyphBytes = 0;
 };

@@ -2,8 +2,12 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <algorithm>
+
+// Pictures the face passes over silently, for bug reports.
+Q_LOGGING_CATEGORY(lcFace, "horvel.face", QtWarningMsg)
 
 bool PaintPicture(QImage& target, const QImage& picture, bool stretch, const QColor& fill) {
     if (target.isNull() || picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
@@ -46,8 +50,12 @@ PictureLoad LoadPicture(const QString& file, QImage& picture) {
         return PictureLoad::Missing;
     QImageReader reader(file);
     QImage image;
-    if (!reader.read(&image))
+    if (!reader.read(&image)) {
+        qCInfo(lcFace) << "picture" << file << "cannot be decoded:" << reader.errorString();
         return PictureLoad::Unreadable;
+    }
+    if (image.isNull())
+        qCInfo(lcFace) << "picture" << file << "decodes to nothing";
     picture = image;
     return PictureLoad::Loaded;
 }

@@ -4,12 +4,17 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
+#include <QLoggingCategory>
 #include <utility>
+
+// Sounds that are passed over silently, for bug reports.
+Q_LOGGING_CATEGORY(lcMedia, "horvel.media", QtWarningMsg)
 
 MediaPlayer::MediaPlayer(SoundDevice& device, ProgramFolder folder, QObject* parent)
     : QObject(parent), m_device(device), m_folder(std::move(folder)) {
-    connect(&m_device, &SoundDevice::finished, this, &MediaPlayer::onFinished);
+    m_pause.setSingleShot(true);
+    connect(&m_pause, &QTimer::timeout, this, &MediaPlayer::onPauseOver);
+    connect(&m_device, &SoundDevice::finished, this, &MediaPlayer::onDeviceFinished);
 }
 
 QString MediaPlayer::soundPath(const QString& fileName) const {
@@ -24,34 +29,70 @@ QString MediaPlayer::soundPath(const QString& fileName) const {
 }
 
 void MediaPlayer::PlaySoundFile(const QString& fileName, int count, int delayMs) {
-    m_closeWhenFinished = false;
+    // The old sound goes silent even when the new name plays nothing: left alone, its strikes
+    // would stop half way with the device still open.
+    const bool cutShort = isPlaying();
+    m_step = Step::Idle;
+    m_pause.stop();
+
     const QString path = soundPath(fileName);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        qCInfo(lcMedia) << "no sound file" << fileName;
+        if (cutShort)
+            m_device.close();
         return;
-
-    m_device.close();
-    if (!m_device.open(path))
-        return;
-
-    const bool several = count > 1;
-    for (int i = 0; i < count; ++i) {
-        m_closeWhenFinished = !several;
-        if (!m_device.play(several)) {
-            m_closeWhenFinished = false;
-            return;
-        }
-        if (delayMs > 0)
-            QThread::msleep(static_cast<unsigned long>(delayMs));
-        if (several)
-            m_device.stop();
     }
-    if (several)
-        m_device.close();
+    m_device.close();
+    if (!m_device.open(path)) {
+        qCInfo(lcMedia) << "sound" << path << "cannot be opened";
+        return;
+    }
+    if (count < 1)
+        return;
+    if (!m_device.play()) {
+        qCInfo(lcMedia) << "sound" << path << "cannot be played";
+        return;
+    }
+    m_step = count == 1 ? Step::Single : Step::Strike;
+    m_strikesLeft = count;
+    m_delayMs = delayMs;
 }
 
-void MediaPlayer::onFinished() {
-    if (!m_closeWhenFinished)
+void MediaPlayer::onDeviceFinished() {
+    switch (m_step) {
+    case Step::Single:
+        m_device.close();
+        end();
         return;
-    m_closeWhenFinished = false;
-    m_device.close();
+    case Step::Strike:
+        if (m_delayMs > 0) {
+            m_step = Step::Pause;
+            m_pause.start(m_delayMs);
+        } else {
+            onPauseOver();
+        }
+        return;
+    case Step::Idle:
+    case Step::Pause:
+        return; // nothing of ours was playing
+    }
+}
+
+void MediaPlayer::onPauseOver() {
+    m_device.stop();
+    if (--m_strikesLeft == 0) {
+        m_device.close();
+        end();
+        return;
+    }
+    if (!m_device.play()) {
+        end(); // the device stays open, as after a failed first play
+        return;
+    }
+    m_step = Step::Strike;
+}
+
+void MediaPlayer::end() {
+    m_step = Step::Idle;
+    emit finishedPlaying();
 }

@@ -13,16 +13,15 @@ public:
     // Loads the file, ready to play from its start. False when it cannot be played (not a sound
     // this device knows, an empty or broken file, no audio output).
     virtual bool open(const QString& path) = 0;
-    // Plays the open file from its start. With `wait` it returns only when the file has played
-    // through; without, it returns at once and finished() follows. False when nothing is open or
-    // the output refuses.
-    virtual bool play(bool wait) = 0;
+    // Plays the open file from its start. Returns at once; finished() follows when it has played
+    // through. False when nothing is open or the output refuses.
+    virtual bool play() = 0;
     virtual void stop() = 0;
     // Stops and forgets the open file. Safe when nothing is open.
     virtual void close() = 0;
 
 signals:
-    // A play without waiting has come to its end by itself. Never sent for stop() or close(), nor
-    // for a play that a later call has replaced.
+    // A play has come to its end by itself. Never sent for stop() or close(), nor for a play that
+    // a later call has replaced.
     void finished();
 };

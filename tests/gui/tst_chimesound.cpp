@@ -1,11 +1,11 @@
+#include "ClockSession.h"
 #include "FakePlatform.h"
 #include "SdlSoundDevice.h"
 #include "SettingsStore.h"
-#include "THorvel.h"
 
 #include <QtTest>
 
-// The hourly chime of the real clock window, through SDL's disk audio driver: the shipped chime
+// The hourly chime of a running clock, through SDL's disk audio driver: the shipped chime
 // sound's samples reach the audio output at the full hour.
 class TestChimeSound : public QObject {
     Q_OBJECT
@@ -27,11 +27,12 @@ private slots:
         {
             FakePlatform fakes(QDateTime(QDate(2000, 8, 1), QTime(14, 59, 59)),
                                std::make_unique<SdlSoundDevice>());
-            THorvel window(fakes.platform);
-            window.SkipSave = true;
-            window.Timer2Timer();
+            ClockSession session(fakes.platform);
+            session.chimes().Timer2Timer();
             fakes.clock->advance(1000);
-            window.Timer2Timer(); // 15:00 strikes three times, waiting for each
+            session.chimes().Timer2Timer();        // 15:00 strikes three times
+            QVERIFY(session.player().isPlaying()); // on the event loop, not in the tick
+            QTRY_VERIFY_WITH_TIMEOUT(!session.player().isPlaying(), 30000);
         }
         QFile raw(output);
         QVERIFY(raw.open(QIODevice::ReadOnly));

@@ -264,10 +264,10 @@ private slots:
         face.resize(face.sizeFor(Text));
         (foreground ? look.foregroundOn : look.backgroundOn) = true;
         (foreground ? look.foregroundFile : look.backgroundFile) = path(file);
-        face.setLook(look);
-        QCOMPARE(face.LoadPictures(), switchedOff);
+        face.setLook(look); // decides once whether the picture can be used
         QCOMPARE(foreground ? face.look().foregroundOn : face.look().backgroundOn, !switchedOff);
-        QVERIFY(!face.LoadPictures()); // nothing left to switch off
+        face.resize(face.sizeFor(Text)); // repaints what was decided, without asking again
+        QCOMPARE(foreground ? face.look().foregroundOn : face.look().backgroundOn, !switchedOff);
 
         face.BuildWindowRegion(Text);
         face.DrawFace(Text);
@@ -300,7 +300,7 @@ private slots:
         Render(face, look, Text);
         look.foregroundFile = path("gone.png");
         face.setLook(look);
-        QVERIFY(!face.LoadPictures());
+        QVERIFY(face.look().foregroundOn);
         face.BuildWindowRegion(Text);
         face.DrawFace(Text);
         const QImage& mask = face.maskImage();
@@ -308,6 +308,30 @@ private slots:
             for (int x = 0; x < mask.width(); ++x)
                 if (Inked(mask, x, y))
                     QCOMPARE(face.faceImage().pixel(x, y), Magenta);
+    }
+
+    // A picture is read when the look is set, not on every resize: a file that goes away
+    // afterwards still shows at the new size.
+    void pictureReadOnceForALook() {
+        QVERIFY(QFile::copy(path("magenta.png"), path("once.png")));
+        FaceLook look = DefaultLook();
+        look.foregroundOn = true;
+        look.foregroundFile = path("once.png");
+        ClockFace face;
+        face.setLook(look);
+        QVERIFY(QFile::remove(path("once.png")));
+        face.resize(face.sizeFor(Text + Text));
+        face.BuildWindowRegion(Text + Text);
+        face.DrawFace(Text + Text);
+        const QImage& mask = face.maskImage();
+        int magenta = 0;
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x)
+                if (Inked(mask, x, y)) {
+                    QCOMPARE(face.faceImage().pixel(x, y), Magenta);
+                    ++magenta;
+                }
+        QVERIFY(magenta > 0);
     }
 
     // Whatever the font, text and shadow, the face comes out defined and never crashes.
@@ -429,7 +453,6 @@ private slots:
         QVERIFY(face.BuildWindowRegion(Text).isEmpty());
         face.DrawFace(Text);
         QVERIFY(face.faceImage().isNull());
-        QVERIFY(!face.LoadPictures());
     }
 
     void colonX() {

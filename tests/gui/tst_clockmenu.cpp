@@ -1,8 +1,10 @@
 #include "ClockMenu.h"
+#include "CommandTable.h"
 
 #include <QtTest>
 
-// The popup menu against its table: order, captions, separators, submenus, checks and tags.
+// The command table and the popup menu laid out from it: order, captions, separators, submenus,
+// checks and tags; a command is enabled exactly while it has work to do.
 class TestClockMenu : public QObject {
     Q_OBJECT
 
@@ -37,7 +39,10 @@ class TestClockMenu : public QObject {
 
 private slots:
     void structure() {
-        ClockMenu menu;
+        CommandTable commands;
+        for (const Command c : {Command::Exit, Command::HomePage, Command::LockPosition})
+            commands.setHandler(c, [] {});
+        ClockMenu menu(commands);
         QStringList items;
         describe(&menu, "", items);
         const QStringList expected = {
@@ -69,13 +74,60 @@ private slots:
             "&Options...|di",
             "-",
             "&Lock position|cx",
-            "Hidden|cx",
+            "Hidden|c",
             "E&xit|ix",
         };
         QCOMPARE(items, expected);
-        QCOMPARE(menu.BrowseCalendar1->toolTip(),
+        QCOMPARE(commands.action(Command::Calendar)->toolTip(),
                  QString("To call a Calendar window quickly - just press Alt+Ctrl+C"));
-        QCOMPARE(menu.quickReminders().last(), menu.N1hour1);
+        QCOMPARE(commands.action(Command::Quick60)->objectName(), QString("N1hour1"));
+    }
+
+    // Each of the fourteen hotkeys leads to one command, the table's order being the menu's.
+    void hotkeyTable() {
+        QStringList captions;
+        for (int n = 0; n < CommandTable::HotkeyCount; ++n) {
+            const CommandInfo* row = CommandTable::hotkeyCommand(n);
+            QVERIFY(row);
+            captions << QString::fromUtf8(row->name);
+        }
+        QCOMPARE(captions,
+                 (QStringList{"TimeandDateformat1", "Addalarm1", "Setnewtimer1", "BrowseCalendar1",
+                              "Internettimesynchronization1", "AdjusttimeviaControlPanel1", "Exit1",
+                              "Fiveminutes1", "N10minutes1", "N15minutes1", "N251", "N301", "N451",
+                              "N1hour1"}));
+        QVERIFY(!CommandTable::hotkeyCommand(14));
+        QVERIFY(!CommandTable::hotkeyCommand(-1));
+        for (const CommandInfo& row : CommandTable::rows())
+            QCOMPARE(&CommandTable::info(row.id), &row);
+    }
+
+    // The guard: a guarded command inside another is dropped; an unguarded one runs; a hotkey
+    // sets its flag, and does nothing while a dialog is up or for a command without work.
+    void dispatch() {
+        CommandTable commands;
+        QStringList ran;
+        commands.setHandler(Command::Calendar, [&] {
+            ran << QString("calendar%1").arg(commands.hotkeyDispatching() ? " by hotkey" : "");
+            commands.run(Command::About);            // guarded: dropped
+            commands.runHotkey(7);                   // hotkeys too
+            commands.run(Command::DateTimeSettings); // unguarded: runs
+        });
+        commands.setHandler(Command::About, [&] { ran << "about"; });
+        commands.setHandler(Command::DateTimeSettings, [&] { ran << "datetime"; });
+        commands.setHandler(Command::Quick5, [&] { ran << "5 min"; });
+        QSignalSpy toFront(&commands, &CommandTable::hotkeyDispatch);
+        commands.run(Command::Calendar);
+        commands.runHotkey(3);
+        commands.runHotkey(7);
+        commands.runHotkey(4); // no work yet: nothing
+        QCOMPARE(ran,
+                 (QStringList{"calendar", "datetime", "calendar by hotkey", "datetime", "5 min"}));
+        QCOMPARE(toFront.count(), 3);
+        QVERIFY(!commands.dialogBusy());
+        QVERIFY(!commands.action(Command::SyncViaInternet)->isEnabled());
+        commands.setHandler(Command::About, {});
+        QVERIFY(!commands.action(Command::About)->isEnabled());
     }
 };
 

@@ -7,16 +7,27 @@
 class TestHintPopup : public QObject {
     Q_OBJECT
 
+    static QStringList captions(const QString& prefix, int count) {
+        QStringList list;
+        for (int i = 0; i < count; ++i)
+            list << prefix + QString::number(i) + ':';
+        return list;
+    }
+
 private slots:
     void opensUnderTheClockWithItsPanels() {
-        TForm15 popup;
+        TForm15 popup(captions("main ", 7), captions("quick ", 7));
         const QRect clock(300, 40, 200, 25);
         popup.ShowUnder(clock, "Shift+Ctrl+F12\r(none)\r", "(none)\r", false);
         QCOMPARE(popup.pos(), QPoint(300, 40 + 25 + 10));
         QVERIFY(popup.isVisible());
         QVERIFY(popup.Panel1->isVisible());
         QVERIFY(!popup.Panel2->isVisible());
-        QCOMPARE(popup.height(), 85);
+        QCOMPARE(popup.mainLines().mid(0, 3),
+                 (QStringList{"main 0:|Shift+Ctrl+F12", "main 1:|(none)", "main 2:|"}));
+        // Seven lines of the 11-pixel font fit, the last one too.
+        const int lineHeight = QFontMetrics(popup.font()).lineSpacing();
+        QVERIFY2(popup.height() >= 7 * lineHeight, qPrintable(QString::number(popup.height())));
         QVERIFY(!popup.Timer1->isActive()); // no quick-reminder panel unless asked
         QVERIFY(popup.Timer3->isActive());
         const QList<QLabel*> labels = popup.Panel1->findChildren<QLabel*>();
@@ -25,14 +36,14 @@ private slots:
     }
 
     void quickPanelComesAndGoes() {
-        TForm15 popup;
+        TForm15 popup(captions("main ", 7), captions("quick ", 7));
         QSignalSpy expired(&popup, &TForm15::expired);
         popup.ShowUnder(QRect(0, 0, 100, 20), "", "", true);
         QVERIFY(popup.Timer1->isActive());
         popup.Timer1->setInterval(0);
         popup.Timer1->start();
         QTRY_VERIFY(popup.Panel2->isVisible());
-        QCOMPARE(popup.height(), 85 + 102);
+        QCOMPARE(popup.height(), 2 * popup.Panel1->height());
         QVERIFY(popup.Timer2->isActive());
         popup.Timer3->setInterval(0);
         popup.Timer3->start();

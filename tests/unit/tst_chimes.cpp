@@ -1,4 +1,8 @@
+#include "ChimeRules.h"
 #include "Chimes.h"
+#include "FakeClock.h"
+#include "MediaPlayer.h"
+#include "RecordingSoundDevice.h"
 
 #include <QtTest>
 
@@ -63,7 +67,48 @@ private slots:
         QVERIFY(tick.IsNewMinute(15, 1));
         QVERIFY(tick.IsNewMinute(0, 0)); // midnight after a day of ticks
     }
+
+    // The tick runs while enabled, plays once a minute, and tells when midnight has come.
+    void minuteTick() {
+        const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
+        QFile file(folder + "/CHIME.WAV");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        FakeClock clock(QDateTime(QDate(2000, 8, 1), QTime(23, 59, 58)));
+        RecordingSoundDevice device;
+        MediaPlayer player(device, ProgramFolder(folder + "/horvel", folder, folder, {}));
+        Chimes chimes(clock, player);
+        QSignalSpy midnight(&chimes, &Chimes::midnight);
+        ChimeSettings settings;
+        settings.hourlyFile = "CHIME.WAV";
+        settings.enabled = false;
+        chimes.setSettings(settings);
+        QVERIFY(!chimes.isTicking());
+        settings.enabled = true;
+        chimes.setSettings(settings);
+        QVERIFY(chimes.isTicking());
+
+        for (int second = 0; second < 65; ++second) {
+            chimes.Timer2Timer();
+            clock.advance(1000);
+        }
+        QCOMPARE(midnight.count(), 1);
+        QCOMPARE(device.calls.count("play"), 1); // 00:00 strikes once when not struck by hour
+
+        device.calls.clear();
+        settings.timeProportional = true;
+        settings.intervalTenths = 0;
+        chimes.setSettings(settings);
+        clock.set(QDateTime(QDate(2000, 8, 1), QTime(15, 20, 0)));
+        chimes.PlayHourChime("CHIME.WAV"); // the Play button: struck for the hour now
+        for (int strike = 0; strike < 3; ++strike)
+            device.finishPlaying();
+        QCOMPARE(device.calls.count("play"), 3);
+        QVERIFY(!player.isPlaying());
+        chimes.stop();
+        QVERIFY(!chimes.isTicking());
+    }
 };
 
-QTEST_APPLESS_MAIN(TestChimes)
+QTEST_GUILESS_MAIN(TestChimes)
 #include "tst_chimes.moc"

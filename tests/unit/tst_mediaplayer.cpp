@@ -157,41 +157,37 @@ private slots:
         writeFile(m_elsewhere.filePath(QStringLiteral("far.wav")), squareWave(0.2));
     }
 
-    // The calls the player makes on the device; "{f}" stands for the program folder.
+    // What PlaySoundFile does on the device before it returns; "{f}" stands for the program
+    // folder. Then the end of a play: only a single play is closed by it.
     void calls_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("openWorks");
         QTest::addColumn<bool>("playWorks");
         QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("playing");
         const QStringList once{"close", "open {f}/chime.wav", "play"};
-        QTest::newRow("bare name") << "chime.wav" << 1 << true << true << once;
+        QTest::newRow("bare name") << "chime.wav" << 1 << true << true << once << true;
         QTest::newRow("relative path")
             << "sounds/strike.wav" << 1 << true << true
-            << QStringList{"close", "open {f}/sounds/strike.wav", "play"};
+            << QStringList{"close", "open {f}/sounds/strike.wav", "play"} << true;
         QTest::newRow("quoted") << "\"a b.wav\"" << 1 << true << true
-                                << QStringList{"close", "open {f}/a b.wav", "play"};
+                                << QStringList{"close", "open {f}/a b.wav", "play"} << true;
         const QString far = m_elsewhere.filePath(QStringLiteral("far.wav"));
         QTest::newRow("absolute path")
-            << far << 1 << true << true << QStringList{"close", "open " + far, "play"};
-        QTest::newRow("missing") << "gone.wav" << 1 << true << true << QStringList();
-        QTest::newRow("folder") << "sounds/dir.wav" << 1 << true << true << QStringList();
-        QTest::newRow("folder itself") << "sounds" << 1 << true << true << QStringList();
-        QTest::newRow("empty name") << "" << 1 << true << true << QStringList();
-        QTest::newRow("lone quote") << "\"" << 1 << true << true << QStringList();
-        QTest::newRow("300 characters") << QString(300, u'a') << 1 << true << true << QStringList();
-        QTest::newRow("count 0 opens only")
-            << "chime.wav" << 0 << true << true << QStringList{"close", "open {f}/chime.wav"};
-        QTest::newRow("count 3") << "chime.wav" << 3 << true << true
-                                 << QStringList{"close",     "open {f}/chime.wav",
-                                                "play wait", "stop",
-                                                "play wait", "stop",
-                                                "play wait", "stop",
-                                                "close"};
-        QTest::newRow("open fails")
-            << "chime.wav" << 3 << false << true << QStringList{"close", "open {f}/chime.wav"};
-        QTest::newRow("play fails") << "chime.wav" << 3 << true << false
-                                    << QStringList{"close", "open {f}/chime.wav", "play wait"};
+            << far << 1 << true << true << QStringList{"close", "open " + far, "play"} << true;
+        QTest::newRow("missing") << "gone.wav" << 1 << true << true << QStringList() << false;
+        QTest::newRow("folder") << "sounds/dir.wav" << 1 << true << true << QStringList() << false;
+        QTest::newRow("folder itself") << "sounds" << 1 << true << true << QStringList() << false;
+        QTest::newRow("empty name") << "" << 1 << true << true << QStringList() << false;
+        QTest::newRow("lone quote") << "\"" << 1 << true << true << QStringList() << false;
+        QTest::newRow("300 characters")
+            << QString(300, u'a') << 1 << true << true << QStringList() << false;
+        QTest::newRow("count 0 opens only") << "chime.wav" << 0 << true << true
+                                            << QStringList{"close", "open {f}/chime.wav"} << false;
+        QTest::newRow("open fails") << "chime.wav" << 3 << false << true
+                                    << QStringList{"close", "open {f}/chime.wav"} << false;
+        QTest::newRow("play fails") << "chime.wav" << 3 << true << false << once << false;
     }
     void calls() {
         QFETCH(QString, name);
@@ -199,18 +195,21 @@ private slots:
         QFETCH(bool, openWorks);
         QFETCH(bool, playWorks);
         QFETCH(QStringList, calls);
+        QFETCH(bool, playing);
         calls.replaceInStrings(QStringLiteral("{f}"), m_folder.path());
         RecordingSoundDevice device;
         device.openResult = openWorks;
         device.playResult = playWorks;
         MediaPlayer player(device, programFolder());
+        QSignalSpy finished(&player, &MediaPlayer::finishedPlaying);
         player.PlaySoundFile(name, count, 0);
         QCOMPARE(device.calls, calls);
-        // Only a single play in the background is closed by its end.
-        const bool background = !calls.isEmpty() && calls.last() == u"play";
+        QCOMPARE(player.isPlaying(), playing);
         device.calls.clear();
-        device.finishPlaying();
-        QCOMPARE(device.calls, background ? QStringList{"close"} : QStringList());
+        device.finishPlaying(); // stray unless a single play is running
+        QCOMPARE(device.calls, playing ? QStringList{"close"} : QStringList());
+        QVERIFY(!player.isPlaying());
+        QCOMPARE(finished.count(), playing ? 1 : 0);
     }
 
     void singlePlayClosesWhenFinished() {
@@ -233,16 +232,143 @@ private slots:
         QCOMPARE(device.calls, QStringList());
     }
 
+    // Without a pause, each strike's end stops it and plays the next; the last one's closes.
+    void strikesFollowTheirEnds_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("2") << 2;
+        QTest::newRow("3") << 3;
+        QTest::newRow("12") << 12;
+    }
+    void strikesFollowTheirEnds() {
+        QFETCH(int, count);
+        RecordingSoundDevice device;
+        MediaPlayer player(device, programFolder());
+        QSignalSpy finished(&player, &MediaPlayer::finishedPlaying);
+        player.PlaySoundFile(QStringLiteral("chime.wav"), count, 0);
+        QStringList expected{"close", "open " + inFolder(QStringLiteral("chime.wav")), "play"};
+        // Back at once: the other strikes wait for the first one's end.
+        QCOMPARE(device.calls, expected);
+        QCoreApplication::processEvents();
+        QCOMPARE(device.calls, expected);
+        for (int strike = 1; strike <= count; ++strike) {
+            QVERIFY(player.isPlaying());
+            QCOMPARE(finished.count(), 0);
+            device.finishPlaying();
+            expected << "stop" << (strike < count ? "play" : "close");
+            QCOMPARE(device.calls, expected);
+        }
+        QVERIFY(!player.isPlaying());
+        QCOMPARE(finished.count(), 1);
+        device.finishPlaying();
+        QCOMPARE(device.calls, expected);
+    }
+
+    // The pause runs from a strike's end to its stop; an end reported meanwhile changes nothing.
+    void pauseBetweenStrikes() {
+        RecordingSoundDevice device;
+        MediaPlayer player(device, programFolder());
+        QSignalSpy finished(&player, &MediaPlayer::finishedPlaying);
+        player.PlaySoundFile(QStringLiteral("chime.wav"), 2, 300);
+        QVERIFY(!player.strikePause().isActive());
+        QStringList expected{"close", "open " + inFolder(QStringLiteral("chime.wav")), "play"};
+        for (const char* next : {"play", "close"}) {
+            device.finishPlaying();
+            QCOMPARE(device.calls, expected);
+            QVERIFY(player.strikePause().isActive());
+            QCOMPARE(player.strikePause().interval(), 300);
+            device.finishPlaying();
+            QCOMPARE(device.calls, expected);
+            expected << "stop" << next;
+            QTRY_COMPARE_WITH_TIMEOUT(device.calls, expected, 20000);
+            QVERIFY(!player.strikePause().isActive());
+        }
+        QVERIFY(!player.isPlaying());
+        QCOMPARE(finished.count(), 1);
+    }
+
+    // A new sound ends the sequence under way, and nothing of the old one follows.
+    void newSoundCutsTheSequenceShort_data() {
+        QTest::addColumn<bool>("inPause");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QStringList>("afterEnd"); // when the device then reports an end
+        const QString half = "open " + inFolder(QStringLiteral("sounds/strike.wav"));
+        QTest::newRow("in a strike, single")
+            << false << "sounds/strike.wav" << 1 << QStringList{"close", half, "play"}
+            << QStringList{"close"};
+        QTest::newRow("in the pause, single")
+            << true << "sounds/strike.wav" << 1 << QStringList{"close", half, "play"}
+            << QStringList{"close"};
+        QTest::newRow("in the pause, strikes")
+            << true << "sounds/strike.wav" << 2 << QStringList{"close", half, "play"}
+            << QStringList();
+        QTest::newRow("in a strike, count 0")
+            << false << "sounds/strike.wav" << 0 << QStringList{"close", half} << QStringList();
+        QTest::newRow("in the pause, missing file")
+            << true << "gone.wav" << 1 << QStringList{"close"} << QStringList();
+    }
+    void newSoundCutsTheSequenceShort() {
+        QFETCH(bool, inPause);
+        QFETCH(QString, name);
+        QFETCH(int, count);
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, afterEnd);
+        RecordingSoundDevice device;
+        MediaPlayer player(device, programFolder());
+        QSignalSpy finished(&player, &MediaPlayer::finishedPlaying);
+        player.PlaySoundFile(QStringLiteral("chime.wav"), 3, 300);
+        if (inPause)
+            device.finishPlaying();
+        QCOMPARE(player.strikePause().isActive(), inPause);
+        device.calls.clear();
+
+        player.PlaySoundFile(name, count, 5000);
+        QCOMPARE(device.calls, calls);
+        QVERIFY(!player.strikePause().isActive()); // the old pause's stop will not come
+        QCOMPARE(player.isPlaying(), calls.last() == u"play");
+        // The end of the new play is taken for the new sound's, not for an old strike's.
+        device.calls.clear();
+        device.finishPlaying();
+        QCOMPARE(device.calls, afterEnd);
+        QCOMPARE(player.strikePause().isActive(), count > 1);
+        if (count > 1)
+            QCOMPARE(player.strikePause().interval(), 5000);
+        QCOMPARE(finished.count(), afterEnd.isEmpty() ? 0 : 1);
+    }
+
+    // A strike the device refuses ends the sequence where it is, the file left open.
+    void failedStrikeEndsTheSequence() {
+        RecordingSoundDevice device;
+        MediaPlayer player(device, programFolder());
+        QSignalSpy finished(&player, &MediaPlayer::finishedPlaying);
+        player.PlaySoundFile(QStringLiteral("chime.wav"), 3, 0);
+        device.finishPlaying();
+        device.playResult = false;
+        device.calls.clear();
+        device.finishPlaying();
+        QCOMPARE(device.calls, (QStringList{"stop", "play"}));
+        QVERIFY(!player.isPlaying());
+        QCOMPARE(finished.count(), 1);
+        device.finishPlaying();
+        QCOMPARE(device.calls, (QStringList{"stop", "play"}));
+        QCOMPARE(finished.count(), 1);
+    }
+
     // SDL's disk driver writes in real time what would go to the speakers.
     void playsBurstsWithSilenceBetween() {
         const QString out = diskOutput("bursts.raw");
         {
             SdlSoundDevice device;
-            QSignalSpy finished(&device, &SoundDevice::finished);
+            QSignalSpy strikeEnds(&device, &SoundDevice::finished);
             MediaPlayer player(device, programFolder());
+            QSignalSpy finished(&player, &MediaPlayer::finishedPlaying);
             player.PlaySoundFile(QStringLiteral("chime.wav"), 3, 500);
-            QTest::qWait(100);
-            QCOMPARE(finished.count(), 0); // waited-for plays report no end
+            // Back before the first strike is over: the event loop plays the rest.
+            QVERIFY(player.isPlaying());
+            QCOMPARE(strikeEnds.count(), 0);
+            QVERIFY(finished.wait(20000));
+            QCOMPARE(strikeEnds.count(), 3);
         }
         const std::vector<int> levels = frameLevels(out);
         const int rate = SdlSoundDevice::OutputRate;
@@ -271,12 +397,13 @@ private slots:
     void singlePlayReportsItsEnd() {
         diskOutput("single.raw");
         SdlSoundDevice device;
-        QSignalSpy finished(&device, &SoundDevice::finished);
         MediaPlayer player(device, programFolder());
+        QSignalSpy finished(&player, &MediaPlayer::finishedPlaying);
         player.PlaySoundFile(QStringLiteral("chime.wav"), 1, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        QVERIFY(player.isPlaying());
+        QVERIFY(finished.wait(20000));
         // Closed by then: nothing is left to play.
-        QVERIFY(!device.play(false));
+        QVERIFY(!device.play());
     }
 
     void playsMidi() {
@@ -286,7 +413,9 @@ private slots:
         {
             SdlSoundDevice device;
             MediaPlayer player(device, programFolder());
+            QSignalSpy finished(&player, &MediaPlayer::finishedPlaying);
             player.PlaySoundFile(QStringLiteral("tune.mid"), 2, 0);
+            QVERIFY(finished.wait(20000));
         }
         const QList<Run> notes = loudRuns(frameLevels(out), SdlSoundDevice::OutputRate / 20);
         QVERIFY2(!notes.isEmpty(), "no sound from the MIDI file");
@@ -305,7 +434,7 @@ private slots:
             }
             QVERIFY(!device.open(inFolder(QStringLiteral("text.WAV"))));
             QVERIFY(!device.open(inFolder(QStringLiteral("sounds/dir.wav"))));
-            QVERIFY(!device.play(true));
+            QVERIFY(!device.play());
         }
         QVERIFY(loudRuns(frameLevels(out), 1).isEmpty());
     }
@@ -318,7 +447,7 @@ private slots:
         player.PlaySoundFile(QStringLiteral("chime.wav"), 1, 0);
         player.PlaySoundFile(QStringLiteral("chime.wav"), 3, 0);
         QVERIFY(!device.open(inFolder(QStringLiteral("chime.wav"))));
-        QVERIFY(!device.play(false));
+        QVERIFY(!device.play());
         device.stop();
         device.close();
     }

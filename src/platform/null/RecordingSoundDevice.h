@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-// Keeps a log of the calls, for tests: "open <path>", "play wait", "play", "stop", "close".
-// finishPlaying() stands for a play without waiting that reaches its end.
+// Keeps a log of the calls, for tests: "open <path>", "play", "stop", "close".
+// finishPlaying() stands for a play that reaches its end.
 class RecordingSoundDevice final : public SoundDevice {
 public:
     bool open(const QString& path) override {
@@ -13,8 +13,8 @@ public:
         m_open = openResult;
         return m_open;
     }
-    bool play(bool wait) override {
-        calls << (wait ? QStringLiteral("play wait") : QStringLiteral("play"));
+    bool play() override {
+        calls << QStringLiteral("play");
         return m_open && playResult;
     }
     void stop() override { calls << QStringLiteral("stop"); }

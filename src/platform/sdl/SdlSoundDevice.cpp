@@ -15,9 +15,9 @@ namespace {
 // timidity.cfg first that may point at patches that are not installed. TIMIDITY_CFG overrides it.
 const char* const FreepatsConfig = "/etc/timidity/freepats.cfg";
 
-// Small enough that a waited-for strike ends close to the end of its samples.
+// Small enough that finished() follows the last samples closely: the pause between strikes is
+// counted from it.
 constexpr int ChunkFrames = 1024;
-constexpr Uint32 PollMs = 5;
 
 } // namespace
 
@@ -77,32 +77,11 @@ bool SdlSoundDevice::open(const QString& path) {
     return m_music != nullptr;
 }
 
-bool SdlSoundDevice::play(bool wait) {
+bool SdlSoundDevice::play() {
     if (!m_music)
         return false;
     ++m_playback;
-    if (Mix_PlayMusic(m_music, 0) != 0) // 0: once
-        return false;
-    if (wait) {
-        waitUntilPlayed();
-        ++m_playback; // the caller has seen the end: no finished() for it
-    }
-    return true;
-}
-
-void SdlSoundDevice::waitUntilPlayed() {
-    // Blocking the caller is the point here. The limit only guards against an output that has
-    // stopped pulling samples.
-    const double seconds = Mix_MusicDuration(m_music);
-    const Uint64 limit =
-        seconds > 0 ? SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000) + 5000 : 0;
-    while (Mix_PlayingMusic()) {
-        if (limit != 0 && SDL_GetTicks64() > limit) {
-            Mix_HaltMusic();
-            break;
-        }
-        SDL_Delay(PollMs);
-    }
+    return Mix_PlayMusic(m_music, 0) == 0; // 0: once
 }
 
 void SdlSoundDevice::stop() {

@@ -24,13 +24,12 @@ public:
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
 
     bool open(const QString& path) override;
-    bool play(bool wait) override;
+    bool play() override;
     void stop() override;
     void close() override;
 
 private:
     bool openAudio();
-    void waitUntilPlayed();
     static void musicFinished();
 
     _Mix_Music* m_music = nullptr;

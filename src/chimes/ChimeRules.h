@@ -5,6 +5,7 @@
 
 // The hourly and half-hourly chimes: what to play at a given minute.
 struct ChimeSettings {
+    bool enabled = true; // the minute tick runs at all
     bool playHourly = true;
     bool playHalfHourly = false;
     QString hourlyFile;

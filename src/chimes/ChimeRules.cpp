@@ -1,4 +1,4 @@
-#include "Chimes.h"
+#include "ChimeRules.h"
 
 int StrikeCount(int hour, bool timeProportional, bool twentyFourHours) {
     if (!timeProportional)

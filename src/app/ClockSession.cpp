@@ -1,0 +1,226 @@
+#include "ClockSession.h"
+
+#include "ClockLook.h"
+#include "Platform.h"
+#include "ScreenAnchor.h"
+#include "SettingsStore.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+int RefreshInterval(int index) {
+    static constexpr int intervals[] = {500, 1000, 2000, 3000, 4000, 5000};
+    return intervals[qBound(0, index, 5)];
+}
+
+int PriorityLevel(int index) {
+    static constexpr int levels[] = {-15, -2, -1, 0, 1, 2, 15};
+    return levels[qBound(0, index, 6)];
+}
+
+ClockSession::ClockSession(Platform& platform, QObject* parent)
+    : QObject(parent), m_platform(platform), m_player(*platform.sound, platform.folder),
+      m_launcher(m_player, *platform.shell), m_window(*platform.clock, *platform.windowPlace),
+      m_menu(m_commands), m_hotkeys(*platform.hotkeys, m_commands),
+      m_hint(m_window, m_hotkeys, [this] { return m_commands.dialogBusy(); }),
+      m_chimes(*platform.clock, m_player) {
+    FormCreate();
+}
+
+ClockSession::~ClockSession() {
+    if (!SkipSave)
+        SaveSettingsNow();
+    m_hotkeys.UnregisterHotkeys();
+}
+
+void ClockSession::FormCreate() {
+    m_tray.setContextMenu(&m_menu);
+    ConnectWindow();
+    InstallHandlers();
+    {
+        const std::unique_ptr<QSettings> key = SettingsStore::OpenKey();
+        m_settings = SettingsStore::LoadSettings(*key);
+    }
+    ApplyLoadedSettings();
+    // The window stays unmapped until the first refresh has given it its region, so there is no
+    // flash of an unshaped rectangle at start.
+    ApplyLook();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        AdjustToResolution(QSize(m_settings.ScreenResolutionX, m_settings.ScreenResolutionY),
+                           screen->size());
+    WatchScreen();
+    connect(m_platform.timeChange.get(), &TimeChangeWatcher::timeChanged, &m_window,
+            &THorvel::redrawNow);
+    m_window.start();
+}
+
+void ClockSession::ConnectWindow() {
+    connect(&m_window, &THorvel::positionChanged, this, [this](QPoint position) {
+        m_settings.Left = position.x();
+        m_settings.Top = position.y();
+    });
+    connect(&m_window, &THorvel::pressed, &m_hint, &HintController::Dismiss);
+    connect(&m_window, &THorvel::doubleClicked, this, [this] {
+        m_hint.Dismiss();
+        m_commands.run(Command::Options);
+    });
+    connect(&m_window, &THorvel::menuRequested, this, &ClockSession::PopupMenu1Popup);
+    connect(&m_window, &THorvel::pointerEntered, &m_hint, &HintController::PointerEntered);
+    connect(&m_window, &THorvel::pointerLeft, &m_hint, &HintController::Dismiss);
+    connect(&m_window, &THorvel::closeRequested, this, &ClockSession::Exit1Click);
+    connect(&m_menu, &QMenu::aboutToShow, this, [this] {
+        m_hint.Dismiss();
+        m_window.activateWindow();
+        m_window.BringToTop();
+    });
+    connect(&m_commands, &CommandTable::hotkeyDispatch, this, [this] {
+        m_window.activateWindow();
+        m_window.BringToTop();
+    });
+    connect(&m_tray, &TrayIcon::clicked, this, [this] {
+        if (m_settings.TrayOneClick)
+            m_commands.run(Command::Options);
+    });
+    connect(&m_tray, &TrayIcon::doubleClicked, this, [this] {
+        if (!m_settings.TrayOneClick)
+            m_commands.run(Command::Options);
+    });
+}
+
+// The commands whose work exists; the others stay disabled until their windows arrive.
+void ClockSession::InstallHandlers() {
+    m_commands.setHandler(Command::LockPosition, [this] {
+        m_window.setLocked(m_commands.action(Command::LockPosition)->isChecked());
+    });
+    m_commands.setHandler(Command::Hidden, [this] { Hide1Click(); });
+    m_commands.setHandler(Command::Exit, [this] { Exit1Click(); });
+}
+
+void ClockSession::PopupMenu1Popup(QPoint at) {
+    m_menu.exec(at);
+}
+
+void ClockSession::ApplyLoadedSettings() {
+    m_window.placeAt(QPoint(m_settings.Left, m_settings.Top));
+    m_window.setRefreshInterval(RefreshInterval(m_settings.TInterval));
+    ApplyThreadPriority(m_settings.TimerPriority);
+    m_commands.action(Command::LockPosition)->setChecked(m_settings.Locked);
+    m_window.setLocked(m_settings.Locked);
+    m_window.setFastUpdate(m_settings.FastUpdate);
+    m_hint.setOptions(m_settings.ShowHotkeysHint, m_settings.ShowQuick);
+    m_commands.action(Command::Hidden)->setVisible(m_settings.ShowTrayIcon);
+    if (m_settings.HotKeys)
+        m_hotkeys.RegisterHotkeys(m_settings.HotKeyTable);
+    m_window.setBlinkColon(m_settings.BlinkColon);
+    m_commands.action(Command::ShowTimersList)->setChecked(m_settings.TimerVisible);
+    m_tray.ShowAfterStart(m_settings.ShowTrayIcon);
+    m_chimes.setSettings(chimeSettings());
+    if (!m_settings.HomePage.isEmpty())
+        m_commands.setHandler(Command::HomePage, [this] { Velmonthomepage1Click(); });
+}
+
+void ClockSession::ApplyLook() {
+    m_window.setFormat(m_settings.TimeandDateFormat);
+    m_window.setLook(LookFromSettings(m_settings));
+    // A picture that decodes to nothing has been switched off, and is saved that way.
+    const FaceLook& applied = m_window.face().look();
+    m_settings.BGBitMapChecked = applied.backgroundOn;
+    m_settings.FGBitMapChecked = applied.foregroundOn;
+}
+
+ChimeSettings ClockSession::chimeSettings() const {
+    ChimeSettings c;
+    c.enabled = m_settings.HBeepEnabled;
+    c.playHourly = m_settings.PlayHourly;
+    c.playHalfHourly = m_settings.PlayHalfHourly;
+    c.hourlyFile = m_settings.FileName1;
+    c.halfHourlyFile = m_settings.FileName2;
+    c.timeProportional = m_settings.HBeepTimeProportional;
+    c.twentyFourHours = m_settings.HBeep24HoursFormat;
+    c.intervalTenths = m_settings.HBeepInterval;
+    return c;
+}
+
+void ClockSession::ApplyThreadPriority(int index) {
+    if (index == m_appliedPriority)
+        return;
+    m_appliedPriority = index;
+    m_platform.threadPriority->setMainThreadPriority(PriorityLevel(index));
+}
+
+void ClockSession::AdjustToResolution(QSize saved, QSize current) {
+    const QPoint position = AdjustedPosition(QPoint(m_settings.Left, m_settings.Top),
+                                             m_settings.Anchor, saved, current);
+    m_settings.Left = position.x();
+    m_settings.Top = position.y();
+    m_window.placeAt(position);
+    m_settings.ScreenResolutionX = current.width();
+    m_settings.ScreenResolutionY = current.height();
+}
+
+void ClockSession::WatchScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    connect(screen, &QScreen::geometryChanged, this, [this](const QRect& geometry) {
+        AdjustToResolution(QSize(m_settings.ScreenResolutionX, m_settings.ScreenResolutionY),
+                           geometry.size());
+    });
+}
+
+void ClockSession::FontDialog1Apply(const QFont& font, const QColor& color) {
+    StoreClockFont(font, color, m_settings);
+    ApplyLook();
+}
+
+void ClockSession::SetTrayFlashing(bool on) {
+    m_tray.setFlashing(on);
+}
+
+void ClockSession::Hide1Click() {
+    const bool hide = m_window.isVisible();
+    m_window.setHiddenMode(hide);
+    m_commands.action(Command::Hidden)->setChecked(hide);
+}
+
+void ClockSession::Velmonthomepage1Click() {
+    // Only a web address: the setting is text in a file, not a way to open anything else.
+    const QUrl url(m_settings.HomePage);
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        m_platform.shell->openUrl(url);
+}
+
+void ClockSession::StopTimers() {
+    m_window.stopTimers();
+    m_chimes.stop();
+}
+
+void ClockSession::Exit1Click() {
+    if (std::exchange(m_exiting, true))
+        return;
+    StopTimers();
+    // While the window is still shown, where it is.
+    const QPoint position = m_window.currentPosition();
+    m_settings.Left = position.x();
+    m_settings.Top = position.y();
+    m_window.close();
+    QCoreApplication::quit();
+}
+
+void ClockSession::EndSession() {
+    SkipSave = true;
+    m_exiting = true;
+    StopTimers();
+    QCoreApplication::quit();
+}
+
+void ClockSession::SaveSettingsNow() {
+    m_settings.Locked = m_commands.action(Command::LockPosition)->isChecked();
+    m_settings.TimerVisible = m_commands.action(Command::ShowTimersList)->isChecked();
+    m_settings.TimerPriority = m_appliedPriority;
+    const std::unique_ptr<QSettings> key = SettingsStore::OpenKey();
+    SettingsStore::SaveSettings(*key, m_settings, *m_platform.runAtLogon,
+                                m_platform.folder.executablePath());
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Chimes.h"
+#include "ClockHotkeys.h"
+#include "ClockMenu.h"
+#include "CommandLauncher.h"
+#include "CommandTable.h"
+#include "HintController.h"
+#include "MediaPlayer.h"
+#include "Settings.h"
+#include "THorvel.h"
+#include "TrayIcon.h"
+
+#include <QObject>
+
+struct Platform;
+
+// One run of the clock: it loads the settings when it starts and saves them when it ends, owns
+// the clock window, the menu with its commands, the hotkeys, the tray icon and the subsystems, and
+// hands each of them the slice of settings and the platform services it works with.
+class ClockSession : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ClockSession(Platform& platform, QObject* parent = nullptr);
+    // Saves the settings, unless the session ended with the system's, and unregisters the hotkeys.
+    ~ClockSession() override;
+
+    const Settings& settings() const { return m_settings; }
+    THorvel& window() { return m_window; }
+    CommandTable& commands() { return m_commands; }
+    ClockMenu& menu() { return m_menu; }
+    TrayIcon& tray() { return m_tray; }
+    const HintController& hint() const { return m_hint; }
+    Chimes& chimes() { return m_chimes; }
+    const MediaPlayer& player() const { return m_player; }
+    int appliedPriorityIndex() const { return m_appliedPriority; }
+
+    // Moves the clock by the change of screen size, by its anchor; the new size is then saved.
+    void AdjustToResolution(QSize saved, QSize current);
+    // Sets the main thread's priority from the list, unless that index is applied already.
+    void ApplyThreadPriority(int index);
+    // The font chooser's Apply and OK: the clock font and colour, shown at once.
+    void FontDialog1Apply(const QFont& font, const QColor& color);
+    // Tray flashing, switched on and off by an alarm.
+    void SetTrayFlashing(bool on);
+
+public slots:
+    // The user's Exit: the settings are saved on the way out.
+    void Exit1Click();
+    // The window system is ending the session: leave without saving.
+    void EndSession();
+
+private:
+    void FormCreate();
+    void ConnectWindow();
+    void InstallHandlers();
+    void ApplyLoadedSettings();
+    void ApplyLook();
+    ChimeSettings chimeSettings() const;
+    void WatchScreen();
+    void Hide1Click();
+    void Velmonthomepage1Click();
+    void PopupMenu1Popup(QPoint at);
+    void StopTimers();
+    void SaveSettingsNow();
+
+    Platform& m_platform;
+    Settings m_settings;
+    MediaPlayer m_player;
+    CommandLauncher m_launcher;
+    CommandTable m_commands;
+    THorvel m_window;
+    ClockMenu m_menu;
+    TrayIcon m_tray;
+    ClockHotkeys m_hotkeys;
+    HintController m_hint;
+    Chimes m_chimes;
+    int m_appliedPriority = 65535; // no priority applied yet
+    bool m_exiting = false;
+    bool SkipSave = false;
+};
+
+// Intervals of the refresh timer and priority levels of the main thread, by their settings.
+int RefreshInterval(int index);
+int PriorityLevel(int index);

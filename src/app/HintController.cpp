@@ -1,0 +1,53 @@
+#include "HintController.h"
+
+#include "ClockHotkeys.h"
+#include "CommandTable.h"
+#include "THorvel.h"
+
+namespace {
+
+// The hint captions of the hotkeys from `first` up to `end`, in hotkey order.
+QStringList HintCaptions(int first, int end) {
+    QStringList captions;
+    for (int n = first; n < end; ++n)
+        captions << QString::fromUtf8(CommandTable::hotkeyCommand(n)->hintCaption);
+    return captions;
+}
+
+} // namespace
+
+HintController::HintController(const THorvel& clock, const ClockHotkeys& hotkeys,
+                               std::function<bool()> dialogBusy, QObject* parent)
+    : QObject(parent), m_clock(clock), m_hotkeys(hotkeys), m_dialogBusy(std::move(dialogBusy)),
+      m_popup(HintCaptions(0, CommandTable::MainHotkeyCount),
+              HintCaptions(CommandTable::MainHotkeyCount, CommandTable::HotkeyCount)) {
+    Timer13.setInterval(1000);
+    Timer13.setSingleShot(true);
+    connect(&Timer13, &QTimer::timeout, this, &HintController::Timer13Timer);
+    connect(&m_popup, &TForm15::expired, this, [this] { m_hintShown = false; });
+}
+
+void HintController::setOptions(bool showHotkeysHint, bool showQuick) {
+    m_showHotkeysHint = showHotkeysHint;
+    m_showQuick = showQuick;
+}
+
+void HintController::PointerEntered() {
+    if (!m_dialogBusy() && m_showHotkeysHint && !m_hintShown)
+        Timer13.start();
+}
+
+void HintController::Dismiss() {
+    Timer13.stop();
+    if (m_hintShown) {
+        m_hintShown = false;
+        m_popup.hide();
+    }
+}
+
+void HintController::Timer13Timer() {
+    Timer13.stop();
+    m_hintShown = true;
+    m_popup.ShowUnder(m_clock.screenRect(), m_hotkeys.MainHotkeysText(),
+                      m_hotkeys.QuickHotkeysText(), m_showQuick);
+}

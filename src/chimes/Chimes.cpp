@@ -1,0 +1,35 @@
+#include "Chimes.h"
+
+#include "Clock.h"
+#include "MediaPlayer.h"
+
+Chimes::Chimes(const Clock& clock, MediaPlayer& player, QObject* parent)
+    : QObject(parent), m_clock(clock), m_player(player) {
+    Timer2.setInterval(1000);
+    connect(&Timer2, &QTimer::timeout, this, &Chimes::Timer2Timer);
+}
+
+void Chimes::setSettings(const ChimeSettings& settings) {
+    m_settings = settings;
+    if (!settings.enabled)
+        Timer2.stop();
+    else if (!Timer2.isActive())
+        Timer2.start();
+}
+
+void Chimes::Timer2Timer() {
+    const QTime now = m_clock.now().time();
+    if (!m_lastChimeMinute.IsNewMinute(now.hour(), now.minute()))
+        return;
+    if (now.hour() == 0 && now.minute() == 0)
+        emit midnight();
+    if (const std::optional<ChimePlay> chime = ChimeFor(now.hour(), now.minute(), m_settings))
+        m_player.PlaySoundFile(chime->file, chime->count, chime->delayMs);
+}
+
+void Chimes::PlayHourChime(const QString& fileName) {
+    m_player.PlaySoundFile(fileName,
+                           StrikeCount(m_clock.now().time().hour(), m_settings.timeProportional,
+                                       m_settings.twentyFourHours),
+                           m_settings.intervalTenths * 100);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ChimeRules.h"
+
+#include <QObject>
+#include <QTimer>
+
+class Clock;
+class MediaPlayer;
+
+// The hourly and half-hourly chimes: a tick every second that acts once a minute, playing the
+// hourly sound (struck as often as the hour when asked) and the half-hourly one. The same tick
+// tells when local midnight has come, for whatever is re-armed then.
+class Chimes : public QObject {
+    Q_OBJECT
+
+public:
+    Chimes(const Clock& clock, MediaPlayer& player, QObject* parent = nullptr);
+
+    // Takes the chime settings; the tick runs exactly while they are enabled.
+    void setSettings(const ChimeSettings& settings);
+    bool isTicking() const { return Timer2.isActive(); }
+    void stop() { Timer2.stop(); }
+
+    // Plays `fileName` struck for the current local hour, with the stored pause between strikes.
+    void PlayHourChime(const QString& fileName);
+
+signals:
+    // The tick has reached 00:00 local time.
+    void midnight();
+
+public slots:
+    // The once-a-second tick; does nothing but compare two numbers unless the minute is new.
+    void Timer2Timer();
+
+private:
+    const Clock& m_clock;
+    MediaPlayer& m_player;
+    ChimeSettings m_settings;
+    MinuteTick m_lastChimeMinute;
+    QTimer Timer2;
+};

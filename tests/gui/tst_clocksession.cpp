@@ -1,0 +1,329 @@
+#include "ClockSession.h"
+#include "FakePlatform.h"
+#include "SettingsStore.h"
+
+#include <QAction>
+#include <QImageReader>
+#include <QtTest>
+
+// One run of the clock with the fake platform: what it loads, applies, dispatches and saves.
+class TestClockSession : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> m_fakes;
+
+    Platform& makePlatform(const QDateTime& now = QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56))) {
+        m_fakes = std::make_unique<FakePlatform>(now);
+        return m_fakes->platform;
+    }
+
+    static void store(const QString& name, const QString& value) {
+        SettingsStore::OpenKey()->setValue(SettingsStore::OptionsSection + '/' + name, value);
+    }
+    static QString stored(const QString& name) {
+        return SettingsStore::OpenKey()
+            ->value(SettingsStore::OptionsSection + '/' + name)
+            .toString();
+    }
+
+private slots:
+    void init() { SettingsStore::OpenKey()->clear(); }
+
+    // A first start sits at the default place, moved from the 1024-pixel screen the defaults
+    // were made for, anchored right; Exit saves where it is.
+    void firstStartAndExit() {
+        {
+            ClockSession session(makePlatform());
+            const QSize screen = QGuiApplication::primaryScreen()->size();
+            QCOMPARE(session.window().currentPosition(), QPoint(700 + screen.width() - 1024, 1));
+            QCOMPARE(session.settings().ScreenResolutionX, screen.width());
+            QVERIFY(!session.window().isVisible()); // nothing shows before the first refresh
+            QTRY_VERIFY(session.window().isVisible());
+            QCOMPARE(session.window().clockText(), QString("14:00:56 08-01-2000 Tuesday"));
+            session.window().placeAt(QPoint(321, 45));
+            session.Exit1Click();
+        }
+        QCOMPARE(stored("Left"), QString("321"));
+        QCOMPARE(stored("Top"), QString("45"));
+    }
+
+    // The end of the session saves nothing.
+    void sessionEndDoesNotSave() {
+        {
+            ClockSession session(makePlatform());
+            session.EndSession();
+        }
+        QVERIFY(stored("Left").isEmpty());
+    }
+
+    void timersFollowSettings_data() {
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<int>("msecs");
+        QTest::newRow("0") << "0" << 500;
+        QTest::newRow("1") << "1" << 1000;
+        QTest::newRow("5") << "5" << 5000;
+        QTest::newRow("out of range") << "9" << 1000;
+    }
+    void timersFollowSettings() {
+        QFETCH(QString, interval);
+        QFETCH(int, msecs);
+        store("TInterval", interval);
+        store("HBeepEnabled", "0");
+        store("BlinkColon", "1");
+        ClockSession session(makePlatform());
+        QCOMPARE(session.window().refreshInterval(), msecs);
+        QVERIFY(session.window().isRefreshing());
+        QVERIFY(session.window().isBlinking());
+        QVERIFY(!session.chimes().isTicking());
+        QVERIFY(session.tray().isShowPending());
+        QVERIFY(!session.tray().isVisible());
+        session.tray().Timer8Timer();
+        QVERIFY(session.tray().isVisible());
+        session.SetTrayFlashing(true);
+        QVERIFY(session.tray().isFlashing());
+        session.SetTrayFlashing(false);
+        QVERIFY(!session.tray().isFlashing());
+    }
+
+    void priorityAppliedOnlyWhenItChanges() {
+        store("TimerPriority", "1");
+        ClockSession session(makePlatform());
+        QCOMPARE(m_fakes->priority->levels, QList<int>{-2});
+        session.ApplyThreadPriority(1);
+        QCOMPARE(m_fakes->priority->levels, QList<int>{-2});
+        session.ApplyThreadPriority(6);
+        QCOMPARE(m_fakes->priority->levels, (QList<int>{-2, 15}));
+        QCOMPARE(session.appliedPriorityIndex(), 6);
+    }
+
+    // The menu's check items follow the settings at load, and are saved from their checks.
+    void checkItemsLoadAndSave() {
+        store("Locked", "1");
+        store("TimerVisible", "1");
+        store("ShowTrayIcon", "0");
+        {
+            ClockSession session(makePlatform());
+            CommandTable& commands = session.commands();
+            QVERIFY(commands.action(Command::LockPosition)->isChecked());
+            QVERIFY(commands.action(Command::ShowTimersList)->isChecked());
+            QVERIFY(!commands.action(Command::Hidden)->isVisible()); // no tray, no hiding
+            QVERIFY(!session.tray().isShowPending());
+            commands.action(Command::LockPosition)->trigger();
+            session.Exit1Click();
+        }
+        QCOMPARE(stored("Locked"), QString("0"));
+        QCOMPARE(stored("TimerVisible"), QString("1"));
+    }
+
+    void hiddenToggles() {
+        ClockSession session(makePlatform());
+        QTRY_VERIFY(session.window().isVisible());
+        QAction* hidden = session.commands().action(Command::Hidden);
+        QVERIFY(hidden->isVisible());
+        hidden->trigger();
+        QVERIFY(!session.window().isVisible());
+        QVERIFY(hidden->isChecked());
+        hidden->trigger();
+        QVERIFY(session.window().isVisible());
+        QVERIFY(!hidden->isChecked());
+    }
+
+    // A set system clock redraws at once, though the text is the same.
+    void setSystemClockRedraws() {
+        ClockSession session(makePlatform());
+        QTRY_VERIFY(session.window().isVisible());
+        const qint64 face = session.window().face().faceImage().cacheKey();
+        m_fakes->timeChange->simulateChange();
+        QVERIFY(session.window().face().faceImage().cacheKey() != face);
+    }
+
+    // A new screen size moves the clock by its anchor, and the new size is saved with it.
+    void screenSizeMovesByAnchor() {
+        store("Anchor", "3");
+        ClockSession session(makePlatform());
+        const QPoint before = session.window().currentPosition();
+        session.AdjustToResolution(QSize(1280, 1024), QSize(800, 600));
+        const QPoint after = before - QPoint(480, 424);
+        QCOMPARE(session.window().currentPosition(), after);
+        QCOMPARE(QPoint(session.settings().Left, session.settings().Top), after);
+        QCOMPARE(session.settings().ScreenResolutionX, 800);
+        QCOMPARE(session.settings().ScreenResolutionY, 600);
+    }
+
+    // A command while a dialog opened from the clock is up is dropped, whether from the menu, a
+    // double click, the tray or a hotkey; the new-alarm and new-timer hotkeys run regardless.
+    void guardDropsCommands() {
+        store("HotKey0", "24699");
+        store("HotKey1", QString::number(0x4000 | 0x41));
+        ClockSession session(makePlatform());
+        QTRY_VERIFY(session.window().isVisible());
+        CommandTable& commands = session.commands();
+        int options = 0, calendar = 0, alarm = 0;
+        commands.setHandler(Command::Calendar, [&] { ++calendar; });
+        commands.setHandler(Command::NewAlarm, [&] {
+            ++alarm;
+            QVERIFY(commands.hotkeyDispatching());
+        });
+        commands.setHandler(Command::Options, [&] {
+            ++options;
+            QVERIFY(commands.dialogBusy());
+            QVERIFY(!commands.hotkeyDispatching());
+            // A modal dialog's loop would let these in: all dropped, but the direct hotkey.
+            commands.run(Command::Calendar);
+            commands.action(Command::Options)->trigger();
+            QTest::mouseDClick(&session.window(), Qt::LeftButton);
+            m_fakes->hotkeys->press(ClockHotkeys::FirstHotkeyId);
+            m_fakes->hotkeys->press(ClockHotkeys::FirstHotkeyId + 1);
+        });
+        QTest::mouseDClick(&session.window(), Qt::LeftButton);
+        QCOMPARE(options, 1);
+        QCOMPARE(calendar, 0);
+        QCOMPARE(alarm, 0); // hotkeys are ignored while a dialog is up
+        QVERIFY(!commands.dialogBusy());
+        m_fakes->hotkeys->press(ClockHotkeys::FirstHotkeyId + 1);
+        QCOMPARE(alarm, 1);
+        QVERIFY(!commands.dialogBusy());
+        QVERIFY(!commands.hotkeyDispatching());
+        commands.run(Command::Calendar);
+        QCOMPARE(calendar, 1);
+    }
+
+    // The tray opens the options on one click or a double click, as the setting says.
+    void trayClicks_data() {
+        QTest::addColumn<QString>("oneClick");
+        QTest::addColumn<int>("byClick");
+        QTest::addColumn<int>("byDoubleClick");
+        QTest::newRow("one click") << "1" << 1 << 0;
+        QTest::newRow("double click") << "0" << 0 << 1;
+    }
+    void trayClicks() {
+        QFETCH(QString, oneClick);
+        QFETCH(int, byClick);
+        QFETCH(int, byDoubleClick);
+        store("TrayOneClick", oneClick);
+        ClockSession session(makePlatform());
+        int options = 0;
+        session.commands().setHandler(Command::Options, [&] { ++options; });
+        emit session.tray().clicked();
+        QCOMPARE(options, byClick);
+        emit session.tray().doubleClicked();
+        QCOMPARE(options, byClick + byDoubleClick);
+    }
+
+    void hotkeysRegisteredWithTheirTexts() {
+        store("HotKey0", "24699");
+        store("HotKey6", QString::number(0x8000 | 0x41));
+        store("HotKey13", QString::number(0x4000 | 0x2E));
+        ClockSession session(makePlatform());
+        FakeGlobalHotkeys& hotkeys = *m_fakes->hotkeys;
+        QCOMPARE(hotkeys.hotkeys().keys(), (QList<int>{0xB001, 0xB007, 0xB00E}));
+        QCOMPARE(hotkeys.shortcut(0xB001), quint16(24699));
+        // The hint shows them, a line each, the Exit hotkey's with its caption too.
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(&session.window(), &enter);
+        QVERIFY(session.hint().isHovering());
+        QTRY_VERIFY_WITH_TIMEOUT(session.hint().HintShown(), 20000);
+        const QStringList main = session.hint().popup().mainLines();
+        QCOMPARE(main, (QStringList{"Options:|Shift+Ctrl+F12", "New Alarm:|(none)",
+                                    "New Timer:|(none)", "Calendar:|(none)", "Synchronize:|(none)",
+                                    "DateTime:|(none)", "Exit:|Alt+A"}));
+        QCOMPARE(session.hint().popup().quickLines().last(), QString("1 hour:|Ctrl+Del"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&session.window(), &leave);
+        QVERIFY(!session.hint().HintShown());
+        QVERIFY(!session.hint().popup().isVisible());
+
+        session.Exit1Click(); // pressed while exiting: harmless
+        hotkeys.press(0xB007);
+    }
+
+    void hotkeysOffRegistersNothing() {
+        store("HotKeys", "0");
+        store("HotKey0", "24699");
+        ClockSession session(makePlatform());
+        QVERIFY(m_fakes->hotkeys->hotkeys().isEmpty());
+        QCOMPARE(session.settings().HotKeyTable[0], 24699);
+    }
+
+    // No hint over a dialog opened from the clock, nor with the hint switched off.
+    void hintOnlyWhenAllowed() {
+        store("ShowHotkeysHint", "0");
+        ClockSession session(makePlatform());
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(&session.window(), &enter);
+        QVERIFY(!session.hint().isHovering());
+    }
+    void noHintOverADialog() {
+        ClockSession session(makePlatform());
+        bool hovering = true;
+        session.commands().setHandler(Command::Calendar, [&] {
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(&session.window(), &enter);
+            hovering = session.hint().isHovering();
+        });
+        session.commands().run(Command::Calendar);
+        QVERIFY(!hovering);
+    }
+
+    void fontChooserAppliesAtOnce() {
+        ClockSession session(makePlatform());
+        QTRY_VERIFY(session.window().isVisible());
+        const QSize before = session.window().size();
+        QFont font("Liberation Serif");
+        font.setPointSize(20);
+        font.setUnderline(true);
+        session.FontDialog1Apply(font, Qt::red);
+        QVERIFY(session.window().height() > before.height());
+        QCOMPARE(session.settings().FSize, 20);
+        QCOMPARE(session.settings().FontStyle, 4);
+        QCOMPARE(session.settings().FColor, 0x0000FF);
+        QCOMPARE(session.window().face().look().fontColor, QColor(Qt::red));
+    }
+
+    // A picture that decodes to nothing switches its option off once, when the look is applied,
+    // and it is saved that way; one that is merely missing keeps its option.
+    void unusablePictureReportedOnce() {
+        const QString root = qEnvironmentVariable("HORVEL_TEST_ROOT");
+        QFile empty(root + "/empty.svg");
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.write("<svg xmlns='http://www.w3.org/2000/svg' width='0' height='0'/>");
+        empty.close();
+        if (!QImageReader::supportedImageFormats().contains("svg"))
+            QSKIP("no SVG image plugin");
+        store("BGBitMapChecked", "1");
+        store("BGBitMapFileName", empty.fileName());
+        store("FGBitMapChecked", "1");
+        store("FGBitMapFileName", root + "/missing.png");
+        {
+            ClockSession session(makePlatform());
+            QCOMPARE(session.settings().BGBitMapChecked, false);
+            QCOMPARE(session.settings().FGBitMapChecked, true);
+            session.Exit1Click();
+        }
+        QCOMPARE(stored("BGBitMapChecked"), QString("0"));
+        QCOMPARE(stored("FGBitMapChecked"), QString("1"));
+    }
+
+    // A chime of twelve strikes plays on while the face goes on showing the seconds.
+    void longChimeKeepsTheClockRunning() {
+        const QString root = qEnvironmentVariable("HORVEL_TEST_ROOT");
+        QFile chime(root + "/CHIME.WAV");
+        QVERIFY(chime.open(QIODevice::WriteOnly));
+        chime.close();
+        store("FileName1", "CHIME.WAV");
+        store("HBeepTimeProportional", "1");
+        store("HBeepInterval", "10");
+        ClockSession session(makePlatform(QDateTime(QDate(2000, 8, 1), QTime(11, 59, 59))));
+        QTRY_VERIFY(session.window().isVisible());
+        session.chimes().Timer2Timer();
+        m_fakes->clock->advance(1000);
+        session.chimes().Timer2Timer(); // 12:00: twelve strikes, a second after each
+        QCOMPARE(m_fakes->sound->calls.count("play"), 1);
+        m_fakes->clock->advance(1000);
+        session.window().Timer1Timer();
+        QCOMPARE(session.window().clockText(), QString("12:00:01 08-01-2000 Tuesday"));
+    }
+};
+
+QTEST_MAIN(TestClockSession)
+#include "tst_clocksession.moc"
