@@ -178,7 +178,8 @@ void THorvel::Velmonthomepage1Click() {
 void THorvel::RegisterHotkeys() {
     for (int n = 0; n < HotkeyCount; ++n) {
         if (const int word = m_settings.HotKeyTable[size_t(n)])
-            m_platform.hotkeys->registerHotkey(FirstHotkeyId + n, quint16(word));
+            m_platform.hotkeys->registerHotkey(FirstHotkeyId + n, ShortcutWord::Key(quint16(word)),
+                                               ShortcutWord::Modifiers(quint16(word)));
     }
     BuildHotkeyHintTexts();
 }

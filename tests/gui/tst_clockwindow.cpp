@@ -320,7 +320,8 @@ private slots:
         Platform& platform = makePlatform(QDateTime::currentDateTime());
         THorvel clock(platform);
         QCOMPARE(m_hotkeys->hotkeys().keys(), (QList<int>{0xB001, 0xB007, 0xB00E}));
-        QCOMPARE(m_hotkeys->shortcut(0xB001), quint16(24699));
+        QCOMPARE(m_hotkeys->combination(0xB001).virtualKey, 0x7B); // F12
+        QCOMPARE(m_hotkeys->combination(0xB001).modifiers, Qt::ShiftModifier | Qt::ControlModifier);
         QCOMPARE(clock.MainHotkeysText,
                  QString("Shift+Ctrl+F12\r(none)\r(none)\r(none)\r(none)\r(none)\rAlt+A\r"));
         QCOMPARE(clock.QuickHotkeysText, QString("(none)\r").repeated(6) + "Ctrl+Del\r");
