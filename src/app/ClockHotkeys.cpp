@@ -16,7 +16,8 @@ ClockHotkeys::ClockHotkeys(GlobalHotkeys& hotkeys, CommandTable& commands, QObje
 void ClockHotkeys::RegisterHotkeys(const Table& table) {
     for (int n = 0; n < CommandTable::HotkeyCount; ++n) {
         const auto word = quint16(table[size_t(n)]);
-        if (word && !m_hotkeys.registerHotkey(FirstHotkeyId + n, word))
+        if (word && !m_hotkeys.registerHotkey(FirstHotkeyId + n, ShortcutWord::Key(word),
+                                              ShortcutWord::Modifiers(word)))
             qCInfo(lcHotkeys) << "hotkey" << n << ShortcutText(word)
                               << "refused: no such key, or another program holds it";
     }

@@ -2,11 +2,9 @@
 
 #include "MyUtils.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
 
@@ -31,23 +29,13 @@ bool isUrl(const QString& text) {
     return known.contains(m.captured(1).toLower()) || m.hasCaptured(2);
 }
 
-// No shell expands "~" for us.
-QString expandHome(const QString& path) {
-    if (path == u"~")
-        return QDir::homePath();
-    if (path.startsWith(u"~/"))
-        return QDir::homePath() + path.mid(1);
-    return path;
-}
-
 } // namespace
 
 CommandLauncher::CommandLauncher(MediaPlayer& player, Shell& shell)
     : m_player(player), m_shell(shell) {}
 
 QString CommandLauncher::extension(const QString& commandLine) {
-    const QString name = MyUtils::Unquote(commandLine);
-    const QString last = name.mid(name.lastIndexOf(u'/') + 1);
+    const QString last = QFileInfo(MyUtils::Unquote(commandLine)).fileName();
     const qsizetype dot = last.lastIndexOf(u'.');
     // Not the locale's upper case: in Turkish ".mid" would become ".MİD".
     return dot < 0 ? QString() : last.mid(dot).toUpper();
@@ -91,20 +79,19 @@ CommandLauncher::Outcome CommandLauncher::handOver(const Split& split) {
     if (isUrl(program))
         return open(QUrl(program));
 
-    program = expandHome(program);
-    // A bare name means a program on PATH, as in a terminal, before a file of that name here.
-    if (!program.contains(u'/')) {
-        const QString found = QStandardPaths::findExecutable(program);
-        if (!found.isEmpty())
-            return start(found, split.parameters);
-    }
+    program = m_shell.expandHome(program);
+    // A bare name means a program found as a terminal would, before a file of that name here.
+    const QString found = m_shell.findProgram(program);
+    if (!found.isEmpty())
+        return start(found, split.parameters);
     const QFileInfo file(program);
     if (!file.exists())
         return Outcome::Nothing;
-    if (file.isFile() && file.isExecutable())
-        return start(file.absoluteFilePath(), split.parameters);
+    const QString path = file.absoluteFilePath();
+    if (m_shell.isProgram(path))
+        return start(path, split.parameters);
     // Documents and folders take no parameters.
-    return open(QUrl::fromLocalFile(file.absoluteFilePath()));
+    return open(QUrl::fromLocalFile(path));
 }
 
 CommandLauncher::Outcome CommandLauncher::start(const QString& program, const QString& parameters) {

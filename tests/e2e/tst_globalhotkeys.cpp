@@ -109,10 +109,14 @@ public:
     int errors = 0;
 };
 
+// Virtual-key codes.
+constexpr int kF10 = 0x79;
+constexpr int kF11 = 0x7A;
+constexpr int kF12 = 0x7B;
+constexpr Qt::KeyboardModifiers kShiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
+
 constexpr int kId = 0xB007;
-constexpr quint16 kShiftCtrlF12 = 24699;
 constexpr int kSentinelId = 0xB0FF;
-constexpr quint16 kCtrlF11 = 0x4000 | 0x7A;
 
 } // namespace
 
@@ -177,7 +181,7 @@ class TestGlobalHotkeys : public QObject {
     // Presses the sentinel's combination and waits for it. Presses reach the application in
     // order, so once the sentinel arrives every earlier press has been delivered as well.
     static bool flushPresses(X11GlobalHotkeys& hotkeys, QSignalSpy& spy) {
-        if (!hotkeys.registerHotkey(kSentinelId, kCtrlF11) || !press("ctrl+F11"))
+        if (!hotkeys.registerHotkey(kSentinelId, kF11, Qt::ControlModifier) || !press("ctrl+F11"))
             return false;
         return QTest::qWaitFor(
             [&] {
@@ -228,7 +232,7 @@ private slots:
     void firesWhileAnotherProgramHasTheFocus() {
         X11GlobalHotkeys hotkeys;
         QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
-        QVERIFY(hotkeys.registerHotkey(kId, kShiftCtrlF12));
+        QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         QVERIFY(press("shift+ctrl+F12"));
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kTimeoutMs);
         QCOMPARE(spy.at(0).at(0).toInt(), kId);
@@ -238,7 +242,7 @@ private slots:
         focus(XCB_INPUT_FOCUS_POINTER_ROOT);
         X11GlobalHotkeys hotkeys;
         QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
-        QVERIFY(hotkeys.registerHotkey(kId, kShiftCtrlF12));
+        QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         QVERIFY(press("shift+ctrl+F12"));
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kTimeoutMs);
     }
@@ -267,7 +271,7 @@ private slots:
 
         X11GlobalHotkeys hotkeys;
         QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
-        QVERIFY(hotkeys.registerHotkey(kId, kShiftCtrlF12));
+        QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         QVERIFY(press("shift+ctrl+F12"));
         QTRY_COMPARE_WITH_TIMEOUT(countOf(spy, kId), 1, kTimeoutMs);
         QVERIFY(flushPresses(hotkeys, spy));
@@ -290,7 +294,7 @@ private slots:
 
         X11GlobalHotkeys hotkeys;
         QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
-        QVERIFY(hotkeys.registerHotkey(kId, kShiftCtrlF12));
+        QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         QVERIFY(press("shift+ctrl+F12"));
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kTimeoutMs);
         QCOMPARE(spy.at(0).at(0).toInt(), kId);
@@ -300,7 +304,7 @@ private slots:
     void survivesKeymapChanges() {
         X11GlobalHotkeys hotkeys;
         QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
-        QVERIFY(hotkeys.registerHotkey(kId, kShiftCtrlF12));
+        QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         QVERIFY(press("U2603"));
         QTest::qWait(200);
         QVERIFY(press("shift+ctrl+F12"));
@@ -310,7 +314,7 @@ private slots:
     void silentAfterUnregister() {
         X11GlobalHotkeys hotkeys;
         QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
-        QVERIFY(hotkeys.registerHotkey(kId, kShiftCtrlF12));
+        QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         hotkeys.unregisterHotkey(kId);
         hotkeys.unregisterHotkey(kId);    // twice is harmless
         hotkeys.unregisterHotkey(0xB00C); // never registered
@@ -325,7 +329,7 @@ private slots:
         QVERIFY(f12 != 0);
         {
             X11GlobalHotkeys hotkeys;
-            QVERIFY(hotkeys.registerHotkey(kId, kShiftCtrlF12));
+            QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
             QVERIFY(!otherGrabs(f12, XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL));
             hotkeys.unregisterHotkey(kId);
             syncApplication();
@@ -338,8 +342,8 @@ private slots:
     void reRegisteringAnIdReplacesItsCombination() {
         X11GlobalHotkeys hotkeys;
         QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
-        QVERIFY(hotkeys.registerHotkey(kId, 0x4000 | 0x7B)); // Ctrl+F12
-        QVERIFY(hotkeys.registerHotkey(kId, kShiftCtrlF12));
+        QVERIFY(hotkeys.registerHotkey(kId, kF12, Qt::ControlModifier));
+        QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         QVERIFY(press("ctrl+F12"));
         QVERIFY(press("shift+ctrl+F12"));
         QVERIFY(flushPresses(hotkeys, spy));
@@ -349,9 +353,9 @@ private slots:
     void sameCombinationFourteenTimes() {
         X11GlobalHotkeys hotkeys;
         QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
-        QVERIFY(hotkeys.registerHotkey(0xB001, kShiftCtrlF12));
+        QVERIFY(hotkeys.registerHotkey(0xB001, kF12, kShiftCtrl));
         for (int id = 0xB002; id <= 0xB00E; ++id)
-            QVERIFY(!hotkeys.registerHotkey(id, kShiftCtrlF12)); // the first id keeps it
+            QVERIFY(!hotkeys.registerHotkey(id, kF12, kShiftCtrl)); // the first id keeps it
         hotkeys.unregisterHotkey(0xB005); // a failed one: does not release the first's grab
         QVERIFY(press("shift+ctrl+F12"));
         QVERIFY(flushPresses(hotkeys, spy));
@@ -359,24 +363,28 @@ private slots:
         QCOMPARE(spy.count(), 2); // and the sentinel
     }
 
-    void wordsWithoutAGrabbableKey_data() {
-        QTest::addColumn<int>("word");
-        QTest::newRow("none") << 0;
-        QTest::newRow("flags only") << 0x6000;
-        QTest::newRow("all flags") << 0xE000;
-        QTest::newRow("unknown key") << (0x4000 | 0xFF);
-        QTest::newRow("unknown key, no flags") << 0x0097;
-        QTest::newRow("above a byte") << (0x2000 | 0x105);
-        QTest::newRow("no X key") << (0x4000 | 0x2A);
+    void combinationsWithoutAGrabbableKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("none") << 0 << Qt::KeyboardModifiers();
+        QTest::newRow("modifiers only") << 0 << kShiftCtrl;
+        QTest::newRow("all modifiers")
+            << 0 << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        QTest::newRow("unknown key") << 0xFF << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("unknown key, no modifiers") << 0x97 << Qt::KeyboardModifiers();
+        QTest::newRow("above a byte") << 0x105 << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("no X key") << 0x2A << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("other modifier") << kF12 << Qt::KeyboardModifiers(Qt::MetaModifier);
     }
-    void wordsWithoutAGrabbableKey() {
-        QFETCH(int, word);
+    void combinationsWithoutAGrabbableKey() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         X11GlobalHotkeys hotkeys;
-        QVERIFY(!hotkeys.registerHotkey(0xB002, quint16(word)));
+        QVERIFY(!hotkeys.registerHotkey(0xB002, key, modifiers));
         hotkeys.unregisterHotkey(0xB002);
         // The service still works afterwards.
         QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
-        QVERIFY(hotkeys.registerHotkey(kId, kShiftCtrlF12));
+        QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         QVERIFY(press("shift+ctrl+F12"));
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kTimeoutMs);
     }
@@ -394,12 +402,12 @@ private slots:
         });
 
         X11GlobalHotkeys hotkeys;
-        QVERIFY(!hotkeys.registerHotkey(kId, 0xC000 | 0x79));
+        QVERIFY(!hotkeys.registerHotkey(kId, kF10, Qt::ControlModifier | Qt::AltModifier));
         syncApplication();
         QVERIFY(otherGrabs(f10, ctrlAlt));
         xcb_ungrab_key(m_other, f10, m_root, XCB_MOD_MASK_ANY);
         syncOther();
-        QVERIFY(hotkeys.registerHotkey(kId, 0xC000 | 0x79));
+        QVERIFY(hotkeys.registerHotkey(kId, kF10, Qt::ControlModifier | Qt::AltModifier));
     }
 };
 

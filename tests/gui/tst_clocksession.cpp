@@ -217,7 +217,8 @@ private slots:
         ClockSession session(makePlatform());
         FakeGlobalHotkeys& hotkeys = *m_fakes->hotkeys;
         QCOMPARE(hotkeys.hotkeys().keys(), (QList<int>{0xB001, 0xB007, 0xB00E}));
-        QCOMPARE(hotkeys.shortcut(0xB001), quint16(24699));
+        const FakeGlobalHotkeys::Combination options{0x7B, Qt::ShiftModifier | Qt::ControlModifier};
+        QVERIFY(hotkeys.combination(0xB001) == options);
         // The hint shows them, a line each, the Exit hotkey's with its caption too.
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(&session.window(), &enter);

@@ -33,14 +33,15 @@ class TestCommandLauncher : public QObject {
 
     QTemporaryDir m_folder; // the program folder, where bare sound names are looked up
     QTemporaryDir m_files{QDir::tempPath() + QStringLiteral("/horvel files XXXXXX")};
-    QTemporaryDir m_bin;
-    QString m_tool;
+    // What the shell finds for the bare name of a program.
+    const QString m_tool = QStringLiteral("horvel-test-tool");
+    const QString m_toolPath = QStringLiteral("/opt/horvel test/bin/horvel-test-tool");
 
     QString file(const QString& name) const { return m_files.filePath(name); }
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_folder.isValid() && m_files.isValid() && m_bin.isValid());
+        QVERIFY(m_folder.isValid() && m_files.isValid());
         for (const char* name : {"alarm.mp3", "ring.WAV", "a b.Mid"})
             writeFile(m_folder.filePath(QString::fromLatin1(name)));
         writeFile(file(QStringLiteral("tune.rmi")));
@@ -48,9 +49,6 @@ private slots:
         writeFile(file(QStringLiteral("notes.txt")));
         QVERIFY(QDir(m_files.path()).mkdir(QStringLiteral("folder")));
         writeScript(file(QStringLiteral("my tool")), "exit 0\n");
-        m_tool = QStringLiteral("horvel-test-tool");
-        writeScript(m_bin.filePath(m_tool), "exit 0\n");
-        qputenv("PATH", (m_bin.path() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
     }
 
     void split_data() {
@@ -127,7 +125,8 @@ private slots:
         QCOMPARE(CommandLauncher::extension(commandLine), extension);
     }
 
-    // What each command line turns into, recorded by the fakes.
+    // What each command line turns into, recorded by the fakes. The shell's answers about names
+    // are in runCommand().
     void runCommand_data() {
         QTest::addColumn<QString>("commandLine");
         QTest::addColumn<QStringList>("soundCalls");
@@ -165,13 +164,14 @@ private slots:
         QTest::newRow("program by path")
             << quoted(file(QStringLiteral("my tool"))) + " -a \"b c\"" << QStringList()
             << QStringList{"start " + file(QStringLiteral("my tool")) + "|-a|b c"};
-        QTest::newRow("program on PATH, leading blanks")
-            << "  " + m_tool + " x" << QStringList()
-            << QStringList{"start " + m_bin.filePath(m_tool) + "|x"};
+        QTest::newRow("program by name, leading blanks")
+            << "  " + m_tool + " x" << QStringList() << QStringList{"start " + m_toolPath + "|x"};
         QTest::newRow("program alone after blanks")
-            << "  " + m_tool << QStringList() << QStringList{"start " + m_bin.filePath(m_tool)};
+            << "  " + m_tool << QStringList() << QStringList{"start " + m_toolPath};
         QTest::newRow("unclosed quote before a program")
-            << "\"" + m_tool << QStringList() << QStringList{"start " + m_bin.filePath(m_tool)};
+            << "\"" + m_tool << QStringList() << QStringList{"start " + m_toolPath};
+        QTest::newRow("home folder")
+            << "~/notes.txt" << QStringList() << opened(file(QStringLiteral("notes.txt")));
         QTest::newRow("not found") << "/no/such/program -x" << QStringList() << QStringList();
         QTest::newRow("drive path")
             << "C:\\WINDOWS\\control.exe timedate.cpl" << QStringList() << QStringList();
@@ -190,6 +190,9 @@ private slots:
         MediaPlayer player(device, ProgramFolder(m_folder.filePath(QStringLiteral("horvel")),
                                                  m_folder.path(), m_folder.path(), {}));
         RecordingShell shell;
+        shell.programsByName.insert(m_tool, m_toolPath);
+        shell.programFiles << file(QStringLiteral("my tool"));
+        shell.homePaths.insert(QStringLiteral("~/notes.txt"), file(QStringLiteral("notes.txt")));
         CommandLauncher launcher(player, shell);
         launcher.RunCommand(commandLine);
 

@@ -6,25 +6,37 @@
 #include <utility>
 
 // Hotkeys kept in a map: tests see what the program registered and press them with press().
-// Follows the real rules: a word without a known key, or a combination another id holds, fails.
+// Follows the real rules that hold on every keyboard: a combination without a virtual key (the
+// codes run from 1 to 0xFE), with another modifier than GlobalHotkeys::Modifiers, or that
+// another id holds, fails.
 class FakeGlobalHotkeys final : public GlobalHotkeys {
 public:
-    bool registerHotkey(int id, quint16 shortcut) override {
+    struct Combination {
+        int virtualKey = 0;
+        Qt::KeyboardModifiers modifiers;
+
+        friend bool operator==(const Combination& a, const Combination& b) {
+            return a.virtualKey == b.virtualKey && a.modifiers == b.modifiers;
+        }
+    };
+
+    bool registerHotkey(int id, int virtualKey, Qt::KeyboardModifiers modifiers) override {
         m_hotkeys.remove(id);
-        if (VirtualKeyName(ShortcutWord::Key(shortcut)).isEmpty())
+        if (virtualKey < 1 || virtualKey > 0xFE || (modifiers & ~Modifiers))
             return false;
-        for (quint16 held : std::as_const(m_hotkeys))
-            if (held == shortcut)
+        const Combination combination{virtualKey, modifiers};
+        for (const Combination& held : std::as_const(m_hotkeys))
+            if (held == combination)
                 return false;
-        m_hotkeys.insert(id, shortcut);
+        m_hotkeys.insert(id, combination);
         return true;
     }
     void unregisterHotkey(int id) override { m_hotkeys.remove(id); }
 
     bool isRegistered(int id) const { return m_hotkeys.contains(id); }
-    // The word registered under `id`, 0 when none.
-    quint16 shortcut(int id) const { return m_hotkeys.value(id); }
-    const QMap<int, quint16>& hotkeys() const { return m_hotkeys; }
+    // The combination registered under `id`; no key and no modifiers when none.
+    Combination combination(int id) const { return m_hotkeys.value(id); }
+    const QMap<int, Combination>& hotkeys() const { return m_hotkeys; }
     // As if the user pressed the combination of `id`; nothing happens when it is not registered.
     void press(int id) {
         if (m_hotkeys.contains(id))
@@ -32,5 +44,5 @@ public:
     }
 
 private:
-    QMap<int, quint16> m_hotkeys;
+    QMap<int, Combination> m_hotkeys;
 };

@@ -2,7 +2,10 @@
 
 #include "Shell.h"
 
-// Remembers what it was asked to open or start, for tests. Starts and opens nothing.
+#include <QMap>
+
+// Remembers what it was asked to open or start, for tests. Starts and opens nothing, and answers
+// the questions about names from what the test told it.
 class RecordingShell final : public Shell {
 public:
     struct Start {
@@ -18,8 +21,17 @@ public:
         started.push_back({program, arguments});
         return result;
     }
+    QString expandHome(const QString& path) const override { return homePaths.value(path, path); }
+    QString findProgram(const QString& name) const override { return programsByName.value(name); }
+    bool isProgram(const QString& path) const override { return programFiles.contains(path); }
 
     QList<QUrl> opened;
     QList<Start> started;
     bool result = true;
+    // Paths written with the home folder's short form, and what each spells out.
+    QMap<QString, QString> homePaths;
+    // Bare names, and the program each finds.
+    QMap<QString, QString> programsByName;
+    // The files that are programs.
+    QStringList programFiles;
 };

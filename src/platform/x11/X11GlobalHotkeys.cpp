@@ -1,5 +1,7 @@
 #include "X11GlobalHotkeys.h"
 
+#include "VirtualKeysyms.h"
+
 #include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
@@ -125,12 +127,13 @@ X11GlobalHotkeys::~X11GlobalHotkeys() {
         ungrab(hotkey, m_x->lockVariants);
 }
 
-bool X11GlobalHotkeys::registerHotkey(int id, quint16 shortcut) {
+bool X11GlobalHotkeys::registerHotkey(int id, int virtualKey, Qt::KeyboardModifiers modifiers) {
     unregisterHotkey(id);
-    if (!m_x)
+    if (!m_x || (modifiers & ~Modifiers))
         return false;
     Hotkey hotkey;
-    hotkey.shortcut = shortcut;
+    hotkey.virtualKey = virtualKey;
+    hotkey.wanted = modifiers;
     if (!resolve(hotkey) || heldByOtherId(id, hotkey) || !grab(hotkey))
         return false;
     m_hotkeys.insert(id, hotkey);
@@ -147,16 +150,16 @@ void X11GlobalHotkeys::unregisterHotkey(int id) {
 
 bool X11GlobalHotkeys::resolve(Hotkey& hotkey) const {
     hotkey.keycode = 0;
-    const quint32 keysym = VirtualKeyKeysym(ShortcutWord::Key(hotkey.shortcut));
+    const quint32 keysym = VirtualKeyKeysym(hotkey.virtualKey);
     if (keysym == 0)
         return false;
     hotkey.keycode = m_x->keycodeOf(keysym);
     hotkey.modifiers = 0;
-    if (hotkey.shortcut & ShortcutWord::Shift)
+    if (hotkey.wanted & Qt::ShiftModifier)
         hotkey.modifiers |= XCB_MOD_MASK_SHIFT;
-    if (hotkey.shortcut & ShortcutWord::Ctrl)
+    if (hotkey.wanted & Qt::ControlModifier)
         hotkey.modifiers |= XCB_MOD_MASK_CONTROL;
-    if (hotkey.shortcut & ShortcutWord::Alt)
+    if (hotkey.wanted & Qt::AltModifier)
         hotkey.modifiers |= m_x->altMask;
     return hotkey.keycode != 0;
 }

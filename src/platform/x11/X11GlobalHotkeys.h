@@ -17,13 +17,15 @@ public:
     X11GlobalHotkeys();
     ~X11GlobalHotkeys() override;
 
-    bool registerHotkey(int id, quint16 shortcut) override;
+    bool registerHotkey(int id, int virtualKey, Qt::KeyboardModifiers modifiers) override;
     void unregisterHotkey(int id) override;
 
 private:
     struct Hotkey {
-        quint16 shortcut = 0;
-        // Where the word lands in the current keymap; keycode 0 when the keymap lacks the key.
+        // The combination as registered.
+        int virtualKey = 0;
+        Qt::KeyboardModifiers wanted;
+        // Where it lands in the current keymap; keycode 0 when the keymap lacks the key.
         quint8 keycode = 0;
         quint16 modifiers = 0;
         bool grabbed = false;
@@ -31,7 +33,7 @@ private:
     struct Connection;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
-    // Finds the keycode and modifier mask of the word; false when the keymap cannot type it.
+    // Finds the keycode and modifier mask; false when the keymap cannot type the key.
     bool resolve(Hotkey& hotkey) const;
     bool heldByOtherId(int id, const Hotkey& hotkey) const;
     bool grab(Hotkey& hotkey);

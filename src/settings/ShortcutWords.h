@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <QtGlobal>
 
 // A shortcut word as the settings store it: a Windows virtual-key code in the low bits and three
@@ -16,6 +17,9 @@ constexpr quint16 Flags = Shift | Ctrl | Alt;
 constexpr int Key(quint16 shortcut) {
     return shortcut & ~Flags;
 }
+
+// The word's flags as the modifiers of a key combination.
+Qt::KeyboardModifiers Modifiers(quint16 shortcut);
 } // namespace ShortcutWord
 
 // How the shortcut reads in menus and dialogs: "Shift+", "Ctrl+", "Alt+" in that order, then the
@@ -25,6 +29,3 @@ QString ShortcutText(quint16 shortcut);
 
 // Windows' name of a virtual key ("F12", "PgUp", "Num 5"), empty for a code the table lacks.
 QString VirtualKeyName(int vk);
-
-// The X keysym of the same key, 0 where X has none (or the code is unknown).
-quint32 VirtualKeyKeysym(int vk);
