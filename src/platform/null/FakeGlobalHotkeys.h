@@ -33,7 +33,6 @@ public:
     }
     void unregisterHotkey(int id) override { m_hotkeys.remove(id); }
 
-    bool isRegistered(int id) const { return m_hotkeys.contains(id); }
     // The combination registered under `id`; no key and no modifiers when none.
     Combination combination(int id) const { return m_hotkeys.value(id); }
     const QMap<int, Combination>& hotkeys() const { return m_hotkeys; }
