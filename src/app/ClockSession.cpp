@@ -66,15 +66,11 @@ void ClockSession::ConnectWindow() {
         m_hint.Dismiss();
         m_commands.run(Command::Options);
     });
-    connect(&m_window, &THorvel::menuRequested, this, &ClockSession::PopupMenu1Popup);
+    connect(&m_window, &THorvel::menuRequested, this, [this](QPoint at) { m_menu.exec(at); });
     connect(&m_window, &THorvel::pointerEntered, &m_hint, &HintController::PointerEntered);
     connect(&m_window, &THorvel::pointerLeft, &m_hint, &HintController::Dismiss);
     connect(&m_window, &THorvel::closeRequested, this, &ClockSession::Exit1Click);
-    connect(&m_menu, &QMenu::aboutToShow, this, [this] {
-        m_hint.Dismiss();
-        m_window.activateWindow();
-        m_window.BringToTop();
-    });
+    connect(&m_menu, &QMenu::aboutToShow, this, &ClockSession::PopupMenu1Popup);
     connect(&m_commands, &CommandTable::hotkeyDispatch, this, [this] {
         m_window.activateWindow();
         m_window.BringToTop();
@@ -98,8 +94,10 @@ void ClockSession::InstallHandlers() {
     m_commands.setHandler(Command::Exit, [this] { Exit1Click(); });
 }
 
-void ClockSession::PopupMenu1Popup(QPoint at) {
-    m_menu.exec(at);
+void ClockSession::PopupMenu1Popup() {
+    m_hint.Dismiss();
+    m_window.activateWindow();
+    m_window.BringToTop();
 }
 
 void ClockSession::ApplyLoadedSettings() {

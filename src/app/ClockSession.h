@@ -61,7 +61,8 @@ private:
     void WatchScreen();
     void Hide1Click();
     void Velmonthomepage1Click();
-    void PopupMenu1Popup(QPoint at);
+    // The menu opens, from the clock or the tray.
+    void PopupMenu1Popup();
     void StopTimers();
     void SaveSettingsNow();
 
