@@ -13,7 +13,13 @@ function(horvel_add_test)
            COMMAND "${CMAKE_SOURCE_DIR}/tests/support/isolated-run" $<TARGET_FILE:${T_NAME}>)
   set(env "QT_QPA_PLATFORM=${platform}" "SDL_AUDIODRIVER=dummy"
           "HORVEL_BUILD_DIR=${CMAKE_BINARY_DIR}" "HORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
-  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  # The sanitizers make everything several times slower, and the end-to-end tests start the
+  # program many times over.
+  set(timeout 300)
+  if(HORVEL_SANITIZE)
+    set(timeout 1200)
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout})
   if(T_LABELS)
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
   endif()

@@ -1,5 +1,7 @@
 #include "XDisplay.h"
 
+#include "ChildOfTest.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -62,7 +64,7 @@ XDisplay::XDisplay(const Options& options) : m_options(options) {
                            {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                     .out.contains("window id #");
             },
-            20000);
+            30000);
         if (!managing) {
             fail(QStringLiteral("openbox did not take over the screen"));
             return;
@@ -93,7 +95,7 @@ XDisplay::XDisplay(const Options& options) : m_options(options) {
                 }
                 return false;
             },
-            20000, 200);
+            30000, 200);
         if (!ready) {
             QStringList windows;
             for (const TreeNode& node : tree())
@@ -125,7 +127,7 @@ XDisplay::XDisplay(const Options& options) : m_options(options) {
             return !screen.isNull() &&
                    screen.pixel(screen.width() - 1, screen.height() - 1) == m_options.desktop.rgb();
         },
-        10000);
+        30000);
     if (!painted)
         fail(QStringLiteral("the desktop did not take its colour"));
 }
@@ -197,17 +199,17 @@ bool XDisplay::startXvfb() {
     m_xvfb->setStandardOutputFile(QProcess::nullDevice());
     m_xvfb->setStandardErrorFile(log);
     // Only the write end goes to the server.
-    m_xvfb->setChildProcessModifier([writeEnd] { ::fcntl(writeEnd, F_SETFD, 0); });
+    endWithTheTest(*m_xvfb, [writeEnd] { ::fcntl(writeEnd, F_SETFD, 0); });
     m_xvfb->start();
     ::close(writeEnd);
-    if (!m_xvfb->waitForStarted(10000)) {
+    if (!m_xvfb->waitForStarted(30000)) {
         ::close(readEnd);
         fail(QStringLiteral("Xvfb did not start: ") + m_xvfb->errorString());
         return false;
     }
 
     QByteArray number;
-    const QDeadlineTimer deadline(30000);
+    const QDeadlineTimer deadline(60000);
     while (!number.endsWith('\n') && !deadline.hasExpired()) {
         pollfd pfd{readEnd, POLLIN, 0};
         const int ready = ::poll(&pfd, 1, int(qMin<qint64>(deadline.remainingTime(), 500)));
@@ -238,8 +240,9 @@ bool XDisplay::startChild(std::unique_ptr<QProcess>& process, const QString& pro
     process->setProcessEnvironment(environment());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(logFile(program));
+    endWithTheTest(*process);
     process->start(program, arguments);
-    if (!process->waitForStarted(10000)) {
+    if (!process->waitForStarted(30000)) {
         fail(program + QStringLiteral(" did not start: ") + process->errorString());
         return false;
     }
@@ -265,7 +268,7 @@ XDisplay::Result XDisplay::run(const QString& program, const QStringList& argume
     QProcess process;
     process.setProcessEnvironment(environment());
     process.start(program, arguments);
-    if (!process.waitForStarted(10000))
+    if (!process.waitForStarted(30000))
         return result;
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
@@ -446,7 +449,7 @@ bool XDisplay::drag(QPoint from, QPoint to, const QString& modifier,
     const auto moveTo = [this](QPoint p) {
         return xdotool(
                    {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())}) &&
-               waitFor([this, p] { return pointer() == p; }, 10000, 10);
+               waitFor([this, p] { return pointer() == p; }, 30000, 10);
     };
     bool ok = moveTo(from);
     if (ok && !modifier.isEmpty())

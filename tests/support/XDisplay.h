@@ -63,12 +63,13 @@ public:
     QString health() const;
 
     QString name() const { return m_name; } // e.g. ":3"
+    bool hasWindowManager() const { return m_options.windowManager; }
     QColor desktopColor() const { return m_options.desktop; }
     // The environment of a command run on this display.
     QProcessEnvironment environment() const;
 
     // Runs a command on this display and waits for it, killing it after the timeout.
-    Result run(const QString& program, const QStringList& arguments, int timeoutMs = 15000) const;
+    Result run(const QString& program, const QStringList& arguments, int timeoutMs = 30000) const;
 
     // The whole screen; a null image when the capture failed.
     QImage screenshot() const;
@@ -91,7 +92,7 @@ public:
     // it returns true (the window manager's move loop may start late), up to `timeoutMs`.
     // Returns false when `arrived` never became true or xdotool failed.
     bool drag(QPoint from, QPoint to, const QString& modifier = QString(),
-              const std::function<bool()>& arrived = {}, int timeoutMs = 15000) const;
+              const std::function<bool()>& arrived = {}, int timeoutMs = 30000) const;
 
     // Polls until the condition holds; false after the timeout.
     static bool waitFor(const std::function<bool()>& condition, int timeoutMs,
