@@ -421,6 +421,56 @@ QList<XDisplay::Window> XDisplay::trayIcons(const QString& name) const {
     return icons;
 }
 
+QSize XDisplay::screenSize() const {
+    // e.g. "Screen 0: minimum 1 x 1, current 1024 x 768, maximum 1280 x 1024"
+    static const QRegularExpression current(QStringLiteral("current (\\d+) x (\\d+)"));
+    const QRegularExpressionMatch m =
+        current.match(QString::fromLocal8Bit(run(QStringLiteral("xrandr"), {}).out));
+    return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+}
+
+bool XDisplay::setScreenSize(QSize size) const {
+    const auto xrandr = [this](const QStringList& arguments) {
+        const Result result = run(QStringLiteral("xrandr"), arguments);
+        if (!result.ok())
+            qWarning("xrandr %s failed (%d): %s", qPrintable(arguments.join(u' ')), result.exitCode,
+                     result.err.constData());
+        return result;
+    };
+    // e.g. "screen connected 1280x1024+0+0 0mm x 0mm", then its modes, "   1024x768  59.92"
+    const Result listing = xrandr({});
+    const QString text = QString::fromLocal8Bit(listing.out);
+    static const QRegularExpression connected(QStringLiteral("^(\\S+) connected"),
+                                              QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch output = connected.match(text);
+    if (!listing.ok() || !output.hasMatch()) {
+        qWarning("no connected output in xrandr's listing:\n%s", listing.out.constData());
+        return false;
+    }
+    const QString mode = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    const QRegularExpression listed(QStringLiteral("^\\s+%1\\s").arg(mode),
+                                    QRegularExpression::MultilineOption);
+    if (!listed.match(text).hasMatch()) {
+        // Xvfb takes any timing: these are of 60 Hz with narrow blanking.
+        const int w = size.width();
+        const int h = size.height();
+        const QString clock = QString::number(60.0 * (w + 160) * (h + 30) / 1e6, 'f', 2);
+        QStringList newMode{QStringLiteral("--newmode"), mode, clock};
+        for (const int n : {w, w + 48, w + 80, w + 160, h, h + 3, h + 10, h + 30})
+            newMode << QString::number(n);
+        if (!xrandr(newMode).ok() ||
+            !xrandr({QStringLiteral("--addmode"), output.captured(1), mode}).ok())
+            return false;
+    }
+    if (!xrandr({QStringLiteral("--output"), output.captured(1), QStringLiteral("--mode"), mode})
+             .ok())
+        return false;
+    if (waitFor([this, size] { return screenSize() == size; }, 30000))
+        return true;
+    qWarning("the screen is still %dx%d", screenSize().width(), screenSize().height());
+    return false;
+}
+
 QPoint XDisplay::pointer() const {
     // e.g. "X=661\nY=204\nSCREEN=0\nWINDOW=1234\n"
     const Result where = run(QStringLiteral("xdotool"),

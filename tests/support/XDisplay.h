@@ -84,6 +84,14 @@ public:
     // Viewable windows of that name docked in trayer's panel.
     QList<Window> trayIcons(const QString& name) const;
 
+    // The size of the screen as the server reports it now; invalid when xrandr could not tell.
+    QSize screenSize() const;
+    // Changes the screen's size through RandR, as a user changing the resolution does, and waits
+    // until the server reports the new size. Xvfb offers no size larger than the one it started
+    // with (Options::screen), and no other mode until one is added. False, with a warning saying
+    // why, when the change failed.
+    bool setScreenSize(QSize size) const;
+
     // Where the pointer is; (-1, -1) when xdotool could not tell.
     QPoint pointer() const;
 
