@@ -1,19 +1,25 @@
-# horvel_add_test(NAME name SOURCES ... LIBS ... [GUI]):
+# horvel_add_test(NAME name SOURCES ... LIBS ... [LABELS ...]):
 # one Qt Test executable registered with CTest. Every test runs with HOME and the XDG folders in a
 # fresh temporary directory, so that nothing touches the real user's settings or autostart folder,
-# and with SDL's silent audio driver. GUI tests run on the offscreen platform.
+# with SDL's silent audio driver, and on the offscreen platform unless it starts an X server of
+# its own.
 function(horvel_add_test)
-  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test horvel_testsupport ${T_LIBS})
   horvel_set_warnings(${T_NAME})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-  set(platform offscreen)
   add_test(NAME ${T_NAME}
            COMMAND "${CMAKE_SOURCE_DIR}/tests/support/isolated-run" $<TARGET_FILE:${T_NAME}>)
-  set(env "QT_QPA_PLATFORM=${platform}" "SDL_AUDIODRIVER=dummy"
+  set(env "QT_QPA_PLATFORM=offscreen" "SDL_AUDIODRIVER=dummy"
           "HORVEL_BUILD_DIR=${CMAKE_BINARY_DIR}" "HORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
-  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  # The sanitizers make everything several times slower, and the end-to-end tests start the
+  # program many times over.
+  set(timeout 300)
+  if(HORVEL_SANITIZE)
+    set(timeout 1200)
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout})
   if(T_LABELS)
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
   endif()

@@ -1,5 +1,4 @@
-#include "ProgramProcess.h"
-#include "XDisplay.h"
+#include "ClockOnDisplay.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -12,68 +11,28 @@
 class TestDesktop : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<XDisplay> m_display;
+    std::unique_ptr<ClockOnDisplay> m_desk;
     QImage m_lastShot; // kept for a failure report
-
-    static constexpr int kStartTimeout = 20000;
-    static const QString kTitle;
 
     // Where the default settings put the clock on this 1280-pixel screen: anchored right, it
     // keeps its distance to the right edge of the 1024-pixel screen the defaults were made for.
     static QPoint defaultPosition() { return QPoint(700 + (1280 - 1024), 1); }
 
-    bool startDisplay(bool windowManager, bool tray = false) {
+    ClockOnDisplay& desk(bool windowManager, bool tray = false) {
         XDisplay::Options options;
         options.windowManager = windowManager;
         options.tray = tray;
-        m_display = std::make_unique<XDisplay>(options);
-        if (!m_display->isReady())
-            qWarning("%s", qPrintable(m_display->error()));
-        return m_display->isReady();
+        m_desk = std::make_unique<ClockOnDisplay>(options);
+        return *m_desk;
     }
-
-    // The one visible clock window, if there is exactly one.
-    std::optional<XDisplay::Window> clockWindow() const {
-        const QList<XDisplay::Window> windows = m_display->visibleTopLevels(kTitle);
-        if (windows.size() != 1)
-            return std::nullopt;
-        return windows.first();
-    }
-    QString describeClock(std::optional<QPoint> expected = std::nullopt) const {
-        QStringList seen;
-        for (const XDisplay::Window& w : m_display->visibleTopLevels(kTitle))
-            seen << QStringLiteral("%1x%2+%3+%4")
-                        .arg(w.geometry.width())
-                        .arg(w.geometry.height())
-                        .arg(w.geometry.x())
-                        .arg(w.geometry.y());
-        const QString where =
-            expected ? QStringLiteral("expected at %1,%2; ").arg(expected->x()).arg(expected->y())
-                     : QString();
-        const QString health = m_display->health();
-        return where + (health.isEmpty() ? QString() : health + QStringLiteral("\n")) +
-               QStringLiteral("visible clock windows: [%1]").arg(seen.join(QStringLiteral(", ")));
-    }
-    bool clockAt(QPoint topLeft) const {
-        const std::optional<XDisplay::Window> clock = clockWindow();
-        return clock && clock->geometry.topLeft() == topLeft;
-    }
-    // Waits for the clock to be shown at that place; the window stays unmapped until its first
-    // refresh, and a window manager may place it a little later still.
-    std::optional<XDisplay::Window> waitForClockAt(QPoint topLeft) const {
-        XDisplay::waitFor([&] { return clockAt(topLeft); }, kStartTimeout);
-        const std::optional<XDisplay::Window> clock = clockWindow();
-        if (clock && clock->geometry.topLeft() == topLeft)
-            return clock;
-        return std::nullopt;
-    }
+    QString describeClock(QPoint expected) const { return m_desk->describeClock(expected); }
 
     // The area as two screenshots in a row agree on it: a capture taken while the clock
     // changes its shape and face for the next second could mix the two.
     QImage grab(const QRect& area) {
         QImage previous;
         for (int attempt = 0; attempt < 10; ++attempt) {
-            const QImage screen = m_display->screenshot();
+            const QImage screen = m_desk->display().screenshot();
             if (screen.isNull())
                 return screen;
             const QImage shot = screen.copy(area);
@@ -91,7 +50,7 @@ class TestDesktop : public QObject {
     }
 
     bool isDesktop(QRgb c) const {
-        const QColor d = m_display->desktopColor();
+        const QColor d = m_desk->display().desktopColor();
         return qAbs(qRed(c) - d.red()) + qAbs(qGreen(c) - d.green()) + qAbs(qBlue(c) - d.blue()) <=
                12;
     }
@@ -137,17 +96,17 @@ class TestDesktop : public QObject {
     bool dragClock(QPoint grip, QPoint delta, const QString& modifier,
                    std::optional<QPoint> arrival) const {
         if (!arrival)
-            return m_display->drag(grip, grip + delta, modifier);
-        return m_display->drag(grip, grip + delta, modifier,
-                               [this, arrival] { return clockAt(*arrival); });
+            return m_desk->display().drag(grip, grip + delta, modifier);
+        return m_desk->display().drag(grip, grip + delta, modifier,
+                                      [this, arrival] { return m_desk->clockAt(*arrival); });
     }
 
     // Three drags from the clock's default place: the first right after start, with the key
     // that moves it; then one with the key that must not; then the moving one again. The clock
     // ending exactly where the first and last drags take it shows that the middle one did
     // nothing, however late it would have acted. At exit the final place is saved.
-    void checkDrags(ProgramProcess& program, const QString& movingKey, const QString& stillKey) {
-        const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
+    void checkDrags(const QString& movingKey, const QString& stillKey) {
+        const std::optional<XDisplay::Window> clock = m_desk->waitForClock(defaultPosition());
         QVERIFY2(clock, qPrintable(describeClock(defaultPosition())));
         std::optional<QPoint> grip = gripPoint(*clock);
         QVERIFY(grip);
@@ -155,7 +114,7 @@ class TestDesktop : public QObject {
         const QPoint first = defaultPosition() + QPoint(-300, 200);
         QVERIFY2(dragClock(*grip, QPoint(-300, 200), movingKey, first),
                  qPrintable(describeClock(first)));
-        const std::optional<XDisplay::Window> moved = waitForClockAt(first);
+        const std::optional<XDisplay::Window> moved = m_desk->waitForClock(first);
         QVERIFY2(moved, qPrintable(describeClock(first)));
 
         grip = gripPoint(*moved);
@@ -166,14 +125,13 @@ class TestDesktop : public QObject {
         const QPoint last = first + QPoint(200, 150);
         QVERIFY2(dragClock(*grip, QPoint(200, 150), movingKey, last),
                  qPrintable(describeClock(last)));
-        QVERIFY2(waitForClockAt(last), qPrintable(describeClock(last)));
+        QVERIFY2(m_desk->waitForClock(last), qPrintable(describeClock(last)));
 
-        stopAndCheckSavedPosition(program, last);
+        stopAndCheckSavedPosition(last);
     }
 
-    void stopAndCheckSavedPosition(ProgramProcess& program, QPoint position) {
-        program.signal(SIGINT);
-        QCOMPARE(program.waitForExit(), 0);
+    void stopAndCheckSavedPosition(QPoint position) {
+        QCOMPARE(m_desk->program().exit(), 0);
         QCOMPARE(
             QPoint(ProgramProcess::option("Left").toInt(), ProgramProcess::option("Top").toInt()),
             position);
@@ -196,18 +154,14 @@ private slots:
             if (m_lastShot.save(path))
                 qInfo("screenshot of the clock: %s", qPrintable(path));
         }
-        m_display.reset();
+        m_desk.reset();
     }
 
     // Default settings: the clock sits at the default place, cut to its glyphs and their
     // one-pixel black outline, with the desktop showing between them.
     void defaultClockIsShapedToItsGlyphs() {
-        QVERIFY(startDisplay(true));
-        ProgramProcess program(QStringLiteral("xcb"), m_display->name());
-        program.startAndWaitForMarker();
-        if (QTest::currentTestFailed())
-            return;
-        const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
+        QVERIFY2(desk(true).start(defaultPosition()), qPrintable(m_desk->failure()));
+        const std::optional<XDisplay::Window> clock = m_desk->clockWindow();
         QVERIFY2(clock, qPrintable(describeClock(defaultPosition())));
 
         const QImage shot = grab(clock->geometry);
@@ -260,18 +214,14 @@ private slots:
                  qPrintable(QStringLiteral("outline pixels away from any glyph: ") +
                             loneOutline.join(QStringLiteral(" "))));
 
-        stopAndCheckSavedPosition(program, defaultPosition());
+        stopAndCheckSavedPosition(defaultPosition());
     }
 
     // The Background style shows the whole rectangle.
     void backgroundStyleFillsTheRectangle() {
         ProgramProcess::writeSettings("[Options]\nTimerStyle=1\n");
-        QVERIFY(startDisplay(true));
-        ProgramProcess program(QStringLiteral("xcb"), m_display->name());
-        program.startAndWaitForMarker();
-        if (QTest::currentTestFailed())
-            return;
-        const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
+        QVERIFY2(desk(true).start(defaultPosition()), qPrintable(m_desk->failure()));
+        const std::optional<XDisplay::Window> clock = m_desk->clockWindow();
         QVERIFY2(clock, qPrintable(describeClock(defaultPosition())));
 
         const QImage shot = grab(clock->geometry);
@@ -287,29 +237,20 @@ private slots:
             qPrintable(
                 QStringLiteral("%1 pixels show the desktop, first at %2").arg(desktop).arg(first)));
 
-        program.signal(SIGINT);
-        QCOMPARE(program.waitForExit(), 0);
+        QCOMPARE(m_desk->program().exit(), 0);
     }
 
     // A plain left drag moves an unlocked clock; with Shift held it does not.
     void unlockedClockMovesWithAPlainDragOnly() {
-        QVERIFY(startDisplay(true));
-        ProgramProcess program(QStringLiteral("xcb"), m_display->name());
-        program.startAndWaitForMarker();
-        if (QTest::currentTestFailed())
-            return;
-        checkDrags(program, QString(), QStringLiteral("shift"));
+        QVERIFY2(desk(true).start(defaultPosition()), qPrintable(m_desk->failure()));
+        checkDrags(QString(), QStringLiteral("shift"));
     }
 
     // A locked clock ignores a plain drag and moves with Ctrl held.
     void lockedClockMovesOnlyWithCtrl() {
         ProgramProcess::writeSettings("[Options]\nLocked=1\n");
-        QVERIFY(startDisplay(true));
-        ProgramProcess program(QStringLiteral("xcb"), m_display->name());
-        program.startAndWaitForMarker();
-        if (QTest::currentTestFailed())
-            return;
-        checkDrags(program, QStringLiteral("ctrl"), QString());
+        QVERIFY2(desk(true).start(defaultPosition()), qPrintable(m_desk->failure()));
+        checkDrags(QStringLiteral("ctrl"), QString());
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(ProgramProcess::option("Locked"), QString("1"));
@@ -317,12 +258,8 @@ private slots:
 
     // Without a window manager the clock follows the pointer itself.
     void clockFollowsThePointerWithoutAWindowManager() {
-        QVERIFY(startDisplay(false));
-        ProgramProcess program(QStringLiteral("xcb"), m_display->name());
-        program.startAndWaitForMarker();
-        if (QTest::currentTestFailed())
-            return;
-        const std::optional<XDisplay::Window> clock = waitForClockAt(defaultPosition());
+        QVERIFY2(desk(false).start(defaultPosition()), qPrintable(m_desk->failure()));
+        const std::optional<XDisplay::Window> clock = m_desk->clockWindow();
         QVERIFY2(clock, qPrintable(describeClock(defaultPosition())));
         const std::optional<QPoint> grip = gripPoint(*clock);
         QVERIFY(grip);
@@ -330,27 +267,27 @@ private slots:
         const QPoint target = defaultPosition() + QPoint(-400, 250);
         QVERIFY2(dragClock(*grip, QPoint(-400, 250), QString(), target),
                  qPrintable(describeClock(target)));
-        QVERIFY2(waitForClockAt(target), qPrintable(describeClock(target)));
+        QVERIFY2(m_desk->waitForClock(target), qPrintable(describeClock(target)));
 
-        stopAndCheckSavedPosition(program, target);
+        stopAndCheckSavedPosition(target);
     }
 
     // The tray icon is docked about eight seconds after start, not at once.
     void trayIconAppearsAfterAPause() {
-        QVERIFY(startDisplay(true, true));
-        QVERIFY(m_display->trayIcons(kTitle).isEmpty());
-        ProgramProcess program(QStringLiteral("xcb"), m_display->name());
+        const XDisplay& display = desk(true, true).display();
+        QVERIFY2(display.isReady(), qPrintable(display.error()));
+        QVERIFY(display.trayIcons(ClockOnDisplay::kTitle).isEmpty());
         QElapsedTimer sinceStart;
         sinceStart.start();
-        program.startAndWaitForMarker();
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY2(m_desk->start(), qPrintable(m_desk->failure()));
 
-        // Only slowness on this side could make the look at four seconds come after the icon;
-        // skip that look rather than fail when it would come too late to mean anything.
+        // "Not yet" has no event to wait for: one look at a fixed time is the check. Only
+        // slowness on this side could make the look at four seconds come after the icon; skip
+        // that look rather than fail when it would come too late to mean anything.
         QTest::qWait(int(qMax<qint64>(0, 4000 - sinceStart.elapsed())));
         if (sinceStart.elapsed() < 5000)
-            QVERIFY2(m_display->trayIcons(kTitle).isEmpty(), "tray icon shown too early");
+            QVERIFY2(display.trayIcons(ClockOnDisplay::kTitle).isEmpty(),
+                     "tray icon shown too early");
         else
             qWarning("the look for an early tray icon came at %lld ms: skipped",
                      sinceStart.elapsed());
@@ -358,23 +295,20 @@ private slots:
         qint64 seenAt = -1;
         XDisplay::waitFor(
             [&] {
-                if (m_display->trayIcons(kTitle).isEmpty())
+                if (display.trayIcons(ClockOnDisplay::kTitle).isEmpty())
                     return false;
                 seenAt = sinceStart.elapsed();
                 return true;
             },
-            30000, 250);
-        QVERIFY2(seenAt >= 0, "no tray icon within 30 s");
+            60000, 250);
+        QVERIFY2(seenAt >= 0, "no tray icon within 60 s");
         qInfo("tray icon seen %lld ms after start", seenAt);
         QVERIFY2(seenAt >= 5000,
                  qPrintable(QStringLiteral("tray icon after only %1 ms").arg(seenAt)));
 
-        program.signal(SIGINT);
-        QCOMPARE(program.waitForExit(), 0);
+        QCOMPARE(m_desk->program().exit(), 0);
     }
 };
-
-const QString TestDesktop::kTitle = QStringLiteral("Horvel");
 
 QTEST_GUILESS_MAIN(TestDesktop)
 #include "tst_desktop.moc"

@@ -1,153 +1,103 @@
+#include "HotkeyPresses.h"
+#include "HotkeyRecorder.h"
 #include "X11GlobalHotkeys.h"
+#include "XDisplay.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QWindow>
 #include <QtTest>
 #include <X11/keysym.h>
-#include <cerrno>
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
-#include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
 namespace {
 
-constexpr int kTimeoutMs = 30000; // presses travel through two other processes; be generous
+constexpr int kTimeoutMs = HotkeyPresses::kTimeoutMs;
 
-// A private X server for this test, so presses never reach the user's desktop. The server writes
-// its display number to a pipe once it accepts connections.
-class PrivateXServer {
-public:
-    ~PrivateXServer() { stop(); }
-
-    bool start() {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return false;
-        m_pid = ::fork();
-        if (m_pid < 0)
-            return false;
-        if (m_pid == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM); // never outlive a crashed test
-            ::close(fds[0]);
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            ::dup2(quiet, STDOUT_FILENO);
-            ::dup2(quiet, STDERR_FILENO);
-            const std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-                     "640x480x24", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        std::string number;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (number.empty() || number.back() != '\n') {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            pollfd pfd{fds[0], POLLIN, 0};
-            if (left.count() <= 0 || ::poll(&pfd, 1, int(left.count())) <= 0)
-                break;
-            char buffer[16];
-            const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            number.append(buffer, std::size_t(n));
-        }
-        ::close(fds[0]);
-        if (number.empty() || number.back() != '\n')
-            return false;
-        number.pop_back();
-        m_display = ":" + number;
-        return true;
-    }
-
-    void stop() {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGTERM);
-        for (int i = 0; i < 200; ++i) {
-            if (::waitpid(m_pid, nullptr, WNOHANG) != 0)
-                break;
-            if (i == 199) {
-                ::kill(m_pid, SIGKILL);
-                ::waitpid(m_pid, nullptr, 0);
-            }
-            ::usleep(50000);
-        }
-        m_pid = -1;
-    }
-
-    const std::string& display() const { return m_display; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
-
-// Counts X errors that reach the application's event loop; none may.
-class XErrorCounter : public QAbstractNativeEventFilter {
+// Counts X errors that reach the application's event loop, none may, and notes the last of the
+// messages the application sends itself to learn how far it has read.
+class XEventWatch : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType == "xcb_generic_event_t" &&
-            static_cast<xcb_generic_event_t*>(message)->response_type == 0)
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<xcb_generic_event_t*>(message);
+        if (event->response_type == 0) {
             ++errors;
-        return false;
+            return false;
+        }
+        if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* note = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        if (note->window != window)
+            return false;
+        seen = note->data.data32[0];
+        return true;
     }
     int errors = 0;
+    xcb_window_t window = 0; // the messages' own window
+    quint32 sent = 0;
+    quint32 seen = 0;
 };
 
+constexpr int kId = 0xB007;
 // Virtual-key codes.
 constexpr int kF10 = 0x79;
-constexpr int kF11 = 0x7A;
 constexpr int kF12 = 0x7B;
 constexpr Qt::KeyboardModifiers kShiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
 
-constexpr int kId = 0xB007;
-constexpr int kSentinelId = 0xB0FF;
-
 } // namespace
 
-// Real key presses, sent through XTEST by xdotool, against a private Xvfb.
+// Real key presses, sent through XTEST by xdotool, against a private Xvfb, while another program
+// (or the test's own window) has the focus.
 class TestGlobalHotkeys : public QObject {
     Q_OBJECT
 
-    xcb_connection_t* m_other = nullptr; // another program on the same display
-    xcb_window_t m_otherWindow = 0;
+    HotkeyPresses m_keys;
+    xcb_connection_t* m_other = nullptr; // the test as another program on the same display
     xcb_window_t m_root = 0;
-    XErrorCounter m_errors;
+    XEventWatch m_watch;
 
-    static bool xdotool(const QStringList& arguments) {
-        QProcess process;
-        process.start(QStringLiteral("xdotool"), arguments);
-        return process.waitForFinished(kTimeoutMs) &&
-               process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-    static bool press(const char* keys) { return xdotool({QStringLiteral("key"), keys}); }
+    bool press(const char* keys) const { return m_keys.press(QString::fromLatin1(keys)); }
 
     void focus(xcb_window_t window) {
         xcb_set_input_focus(m_other, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
         std::free(xcb_get_input_focus_reply(m_other, xcb_get_input_focus(m_other), nullptr));
     }
 
+    static xcb_connection_t* applicationConnection() {
+        return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    }
     // Requests of different clients reach the server in no set order: a round trip on each
     // connection makes sure the server has seen what that client sent so far.
     static void syncApplication() {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t* c = x11->connection();
+        xcb_connection_t* c = applicationConnection();
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+    // Waits until the application has read everything the server sent it so far, and has run
+    // what that set off in its event loop (a re-read of the keymap, say): a message it sends
+    // itself comes back after all of it.
+    bool settleApplication() {
+        xcb_connection_t* c = applicationConnection();
+        xcb_client_message_event_t note{};
+        note.response_type = XCB_CLIENT_MESSAGE;
+        note.format = 32;
+        note.window = m_watch.window;
+        note.type = XCB_ATOM_INTEGER;
+        note.data.data32[0] = ++m_watch.sent;
+        // With no event mask the message goes to the window's creator: the application.
+        xcb_send_event(c, false, m_watch.window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&note));
+        xcb_flush(c);
+        const bool seen =
+            QTest::qWaitFor([this] { return m_watch.seen == m_watch.sent; }, kTimeoutMs);
+        QCoreApplication::processEvents();
+        return seen;
     }
     void syncOther() {
         std::free(xcb_get_input_focus_reply(m_other, xcb_get_input_focus(m_other), nullptr));
@@ -178,51 +128,34 @@ class TestGlobalHotkeys : public QObject {
         return error == nullptr;
     }
 
-    // Presses the sentinel's combination and waits for it. Presses reach the application in
-    // order, so once the sentinel arrives every earlier press has been delivered as well.
-    static bool flushPresses(X11GlobalHotkeys& hotkeys, QSignalSpy& spy) {
-        if (!hotkeys.registerHotkey(kSentinelId, kF11, Qt::ControlModifier) || !press("ctrl+F11"))
-            return false;
-        return QTest::qWaitFor(
-            [&] {
-                for (const QList<QVariant>& signal : spy)
-                    if (signal.at(0).toInt() == kSentinelId)
-                        return true;
-                return false;
-            },
-            kTimeoutMs);
-    }
-    static int countOf(const QSignalSpy& spy, int id) {
-        int count = 0;
-        for (const QList<QVariant>& signal : spy)
-            count += signal.at(0).toInt() == id;
-        return count;
-    }
+public:
+    explicit TestGlobalHotkeys(const XDisplay& display) : m_keys(display) {}
 
 private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
                  "xdotool is not installed");
-        qGuiApp->installNativeEventFilter(&m_errors);
+        qGuiApp->installNativeEventFilter(&m_watch);
+        xcb_connection_t* c = applicationConnection();
+        m_watch.window = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, m_watch.window,
+                          xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         m_other = xcb_connect(nullptr, nullptr);
         QVERIFY(m_other && !xcb_connection_has_error(m_other));
-        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_other)).data;
-        m_root = screen->root;
-        m_otherWindow = xcb_generate_id(m_other);
-        xcb_create_window(m_other, XCB_COPY_FROM_PARENT, m_otherWindow, m_root, 0, 0, 100, 100, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-        xcb_map_window(m_other, m_otherWindow);
-        focus(m_otherWindow);
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_other)).data->root;
+        QVERIFY2(m_keys.focusOtherProgram(), qPrintable(m_keys.failure()));
     }
     void init() {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("XCB error")));
-        m_errors.errors = 0;
-        focus(m_otherWindow);
+        m_watch.errors = 0;
+        focus(m_keys.otherWindow());
     }
     void cleanup() {
-        QTest::qWait(50); // let any stray error event arrive before counting
-        QCOMPARE(m_errors.errors, 0);
+        // An error of a request the test made would have come in by now.
+        QVERIFY(settleApplication());
+        QCOMPARE(m_watch.errors, 0);
     }
     void cleanupTestCase() {
         if (m_other)
@@ -231,20 +164,20 @@ private slots:
 
     void firesWhileAnotherProgramHasTheFocus() {
         X11GlobalHotkeys hotkeys;
-        QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
+        HotkeyRecorder fired(hotkeys, m_keys);
         QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         QVERIFY(press("shift+ctrl+F12"));
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kTimeoutMs);
-        QCOMPARE(spy.at(0).at(0).toInt(), kId);
+        QTRY_COMPARE_WITH_TIMEOUT(fired.total(), 1, kTimeoutMs);
+        QCOMPARE(fired.count(kId), 1);
     }
 
     void firesWithTheFocusOnTheRoot() {
         focus(XCB_INPUT_FOCUS_POINTER_ROOT);
         X11GlobalHotkeys hotkeys;
-        QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
+        HotkeyRecorder fired(hotkeys, m_keys);
         QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         QVERIFY(press("shift+ctrl+F12"));
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(fired.total(), 1, kTimeoutMs);
     }
 
     // The press goes to the hotkey, not as a key event to the program's own focused window.
@@ -270,12 +203,12 @@ private slots:
         focus(xcb_window_t(window.winId()));
 
         X11GlobalHotkeys hotkeys;
-        QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
+        HotkeyRecorder fired(hotkeys, m_keys);
         QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         QVERIFY(press("shift+ctrl+F12"));
-        QTRY_COMPARE_WITH_TIMEOUT(countOf(spy, kId), 1, kTimeoutMs);
-        QVERIFY(flushPresses(hotkeys, spy));
-        QCOMPARE(countOf(spy, kId), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(fired.count(kId), 1, kTimeoutMs);
+        QVERIFY(fired.flush());
+        QCOMPARE(fired.count(kId), 1);
         window.removeEventFilter(&counter);
         QCOMPARE(functionKeys, 0); // Shift and Ctrl alone are the window's, F12 and F11 are not
     }
@@ -288,39 +221,40 @@ private slots:
     void firesWithLocksOn() {
         QFETCH(QString, lock);
         const quint16 before = modifierState();
-        QVERIFY(xdotool({QStringLiteral("key"), lock}));
-        const auto lockOff = qScopeGuard([&] { xdotool({QStringLiteral("key"), lock}); });
+        QVERIFY(m_keys.press(lock));
+        const auto lockOff = qScopeGuard([&] { m_keys.press(lock); });
         QVERIFY2(modifierState() & ~before, "the lock did not turn on");
 
         X11GlobalHotkeys hotkeys;
-        QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
+        HotkeyRecorder fired(hotkeys, m_keys);
         QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         QVERIFY(press("shift+ctrl+F12"));
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kTimeoutMs);
-        QCOMPARE(spy.at(0).at(0).toInt(), kId);
+        QTRY_COMPARE_WITH_TIMEOUT(fired.total(), 1, kTimeoutMs);
+        QCOMPARE(fired.count(kId), 1);
     }
 
     // Typing a character the keymap lacks makes xdotool map it onto a spare key for a moment.
     void survivesKeymapChanges() {
         X11GlobalHotkeys hotkeys;
-        QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
+        HotkeyRecorder fired(hotkeys, m_keys);
         QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         QVERIFY(press("U2603"));
-        QTest::qWait(200);
+        // The press after the change, not before the application has dealt with it.
+        QVERIFY(settleApplication());
         QVERIFY(press("shift+ctrl+F12"));
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(fired.total(), 1, kTimeoutMs);
     }
 
     void silentAfterUnregister() {
         X11GlobalHotkeys hotkeys;
-        QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
+        HotkeyRecorder fired(hotkeys, m_keys);
         QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         hotkeys.unregisterHotkey(kId);
         hotkeys.unregisterHotkey(kId);    // twice is harmless
         hotkeys.unregisterHotkey(0xB00C); // never registered
         QVERIFY(press("shift+ctrl+F12"));
-        QVERIFY(flushPresses(hotkeys, spy));
-        QCOMPARE(countOf(spy, kId), 0);
+        QVERIFY(fired.flush());
+        QCOMPARE(fired.count(kId), 0);
     }
 
     // The release is real: another program can now take the combination.
@@ -341,26 +275,26 @@ private slots:
 
     void reRegisteringAnIdReplacesItsCombination() {
         X11GlobalHotkeys hotkeys;
-        QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
+        HotkeyRecorder fired(hotkeys, m_keys);
         QVERIFY(hotkeys.registerHotkey(kId, kF12, Qt::ControlModifier));
         QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         QVERIFY(press("ctrl+F12"));
         QVERIFY(press("shift+ctrl+F12"));
-        QVERIFY(flushPresses(hotkeys, spy));
-        QCOMPARE(countOf(spy, kId), 1);
+        QVERIFY(fired.flush());
+        QCOMPARE(fired.count(kId), 1);
     }
 
     void sameCombinationFourteenTimes() {
         X11GlobalHotkeys hotkeys;
-        QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
+        HotkeyRecorder fired(hotkeys, m_keys);
         QVERIFY(hotkeys.registerHotkey(0xB001, kF12, kShiftCtrl));
         for (int id = 0xB002; id <= 0xB00E; ++id)
             QVERIFY(!hotkeys.registerHotkey(id, kF12, kShiftCtrl)); // the first id keeps it
         hotkeys.unregisterHotkey(0xB005); // a failed one: does not release the first's grab
         QVERIFY(press("shift+ctrl+F12"));
-        QVERIFY(flushPresses(hotkeys, spy));
-        QCOMPARE(countOf(spy, 0xB001), 1);
-        QCOMPARE(spy.count(), 2); // and the sentinel
+        QVERIFY(fired.flush());
+        QCOMPARE(fired.count(0xB001), 1);
+        QCOMPARE(fired.total(), 2); // and the sentinel
     }
 
     void combinationsWithoutAGrabbableKey_data() {
@@ -383,10 +317,10 @@ private slots:
         QVERIFY(!hotkeys.registerHotkey(0xB002, key, modifiers));
         hotkeys.unregisterHotkey(0xB002);
         // The service still works afterwards.
-        QSignalSpy spy(&hotkeys, &GlobalHotkeys::activated);
+        HotkeyRecorder fired(hotkeys, m_keys);
         QVERIFY(hotkeys.registerHotkey(kId, kF12, kShiftCtrl));
         QVERIFY(press("shift+ctrl+F12"));
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(fired.total(), 1, kTimeoutMs);
     }
 
     // Another program holds Ctrl+Alt+F10 with CapsLock on only: the registration fails without an
@@ -412,17 +346,27 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    PrivateXServer server;
-    if (!server.start()) {
-        std::fprintf(stderr, "could not start Xvfb\n");
+    XDisplay::Options options;
+    options.screen = QSize(640, 480);
+    XDisplay display(options);
+    if (!display.isReady()) {
+        std::fprintf(stderr, "no private display: %s\n", qPrintable(display.error()));
         return 1;
     }
-    qputenv("DISPLAY", QByteArray::fromStdString(server.display()));
+    // The test joins that display as the programs started on it do, cut off from the session.
+    const QProcessEnvironment env = display.environment();
+    for (const char* name :
+         {"DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "NO_AT_BRIDGE"}) {
+        if (env.contains(QString::fromLatin1(name)))
+            qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
+        else
+            qunsetenv(name);
+    }
     qputenv("QT_QPA_PLATFORM", "xcb");
     int result = 0;
     {
         QGuiApplication app(argc, argv);
-        TestGlobalHotkeys test;
+        TestGlobalHotkeys test(display);
         result = QTest::qExec(&test, argc, argv);
     }
     return result; // the server stops only after the application has let go of it

@@ -1,7 +1,7 @@
 #include "ProgramProcess.h"
 
-#include <QSettings>
 #include <QtTest>
+#include <csignal>
 
 // The real program, started twice, interrupted and ended, with an isolated home.
 class TestStartup : public QObject {
@@ -21,33 +21,32 @@ private slots:
         ProgramProcess::writeSettings("[Options]\nShadowX=7\nFName=Liberation Sans\n");
         const QByteArray before = ProgramProcess::settingsBytes();
         ProgramProcess first;
-        first.startAndWaitForMarker();
+        QVERIFY2(first.startAndWaitForMarker(), qPrintable(first.failure()));
 
         ProgramProcess second;
         second.process().start();
-        QCOMPARE(second.waitForExit(10000), 0);
+        QCOMPARE(second.waitForExit(), 0);
         QCOMPARE(ProgramProcess::settingsBytes(), before);
         QCOMPARE(first.process().state(), QProcess::Running);
 
-        first.signal(SIGINT);
-        QCOMPARE(first.waitForExit(), 0);
+        QCOMPARE(first.exit(), 0);
         QCOMPARE(ProgramProcess::option("ShadowX"), QString("7"));
     }
 
-    // A crashed run leaves its marker behind; the next start takes it over and runs.
+    // A crashed run leaves its marker behind; the next start takes it over and runs. Taking
+    // it over shows in the marker, which then names the new process; a start that believed
+    // another copy ran would have left at once without saving.
     void markerOfACrashedRunDoesNotBlock() {
         ProgramProcess crashed;
-        crashed.startAndWaitForMarker();
+        QVERIFY2(crashed.startAndWaitForMarker(), qPrintable(crashed.failure()));
         crashed.signal(SIGKILL);
-        crashed.waitForExit();
+        QVERIFY(crashed.process().waitForFinished(ProgramProcess::kExitTimeout));
         QVERIFY(QFile::exists(ProgramProcess::markerFile()));
 
         ProgramProcess next;
-        next.startAndWaitForMarker();
-        QTest::qWait(500);
+        QVERIFY2(next.startAndWaitForMarker(), qPrintable(next.failure()));
         QCOMPARE(next.process().state(), QProcess::Running);
-        next.signal(SIGINT);
-        QCOMPARE(next.waitForExit(), 0);
+        QCOMPARE(next.exit(), 0);
         QVERIFY(QFile::exists(ProgramProcess::settingsFile()));
     }
 
@@ -58,9 +57,8 @@ private slots:
             "[Options]\nHBeepEnabled=5\nShadowX=abc\nserver_id=-3\nTInterval=9\n"
             "TimeandDateFormat=\"hh:mm, dd\"\n");
         ProgramProcess program;
-        program.startAndWaitForMarker();
-        program.signal(SIGINT);
-        QCOMPARE(program.waitForExit(), 0);
+        QVERIFY2(program.startAndWaitForMarker(), qPrintable(program.failure()));
+        QCOMPARE(program.exit(), 0);
 
         QCOMPARE(ProgramProcess::option("HBeepEnabled"), QString("1"));
         QCOMPARE(ProgramProcess::option("ShadowX"), QString("4"));
@@ -82,7 +80,7 @@ private slots:
         ProgramProcess::writeSettings("[Options]\nShadowX=abc\n");
         const QByteArray before = ProgramProcess::settingsBytes();
         ProgramProcess program;
-        program.startAndWaitForMarker();
+        QVERIFY2(program.startAndWaitForMarker(), qPrintable(program.failure()));
         program.signal(SIGTERM);
         QCOMPARE(program.waitForExit(), 0);
         QCOMPARE(ProgramProcess::settingsBytes(), before);

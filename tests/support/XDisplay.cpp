@@ -1,5 +1,7 @@
 #include "XDisplay.h"
 
+#include "ChildOfTest.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -62,7 +64,7 @@ XDisplay::XDisplay(const Options& options) : m_options(options) {
                            {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                     .out.contains("window id #");
             },
-            20000);
+            30000);
         if (!managing) {
             fail(QStringLiteral("openbox did not take over the screen"));
             return;
@@ -93,7 +95,7 @@ XDisplay::XDisplay(const Options& options) : m_options(options) {
                 }
                 return false;
             },
-            20000, 200);
+            30000, 200);
         if (!ready) {
             QStringList windows;
             for (const TreeNode& node : tree())
@@ -125,7 +127,7 @@ XDisplay::XDisplay(const Options& options) : m_options(options) {
             return !screen.isNull() &&
                    screen.pixel(screen.width() - 1, screen.height() - 1) == m_options.desktop.rgb();
         },
-        10000);
+        30000);
     if (!painted)
         fail(QStringLiteral("the desktop did not take its colour"));
 }
@@ -197,17 +199,17 @@ bool XDisplay::startXvfb() {
     m_xvfb->setStandardOutputFile(QProcess::nullDevice());
     m_xvfb->setStandardErrorFile(log);
     // Only the write end goes to the server.
-    m_xvfb->setChildProcessModifier([writeEnd] { ::fcntl(writeEnd, F_SETFD, 0); });
+    endWithTheTest(*m_xvfb, [writeEnd] { ::fcntl(writeEnd, F_SETFD, 0); });
     m_xvfb->start();
     ::close(writeEnd);
-    if (!m_xvfb->waitForStarted(10000)) {
+    if (!m_xvfb->waitForStarted(30000)) {
         ::close(readEnd);
         fail(QStringLiteral("Xvfb did not start: ") + m_xvfb->errorString());
         return false;
     }
 
     QByteArray number;
-    const QDeadlineTimer deadline(30000);
+    const QDeadlineTimer deadline(60000);
     while (!number.endsWith('\n') && !deadline.hasExpired()) {
         pollfd pfd{readEnd, POLLIN, 0};
         const int ready = ::poll(&pfd, 1, int(qMin<qint64>(deadline.remainingTime(), 500)));
@@ -238,8 +240,9 @@ bool XDisplay::startChild(std::unique_ptr<QProcess>& process, const QString& pro
     process->setProcessEnvironment(environment());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(logFile(program));
+    endWithTheTest(*process);
     process->start(program, arguments);
-    if (!process->waitForStarted(10000)) {
+    if (!process->waitForStarted(30000)) {
         fail(program + QStringLiteral(" did not start: ") + process->errorString());
         return false;
     }
@@ -265,7 +268,7 @@ XDisplay::Result XDisplay::run(const QString& program, const QStringList& argume
     QProcess process;
     process.setProcessEnvironment(environment());
     process.start(program, arguments);
-    if (!process.waitForStarted(10000))
+    if (!process.waitForStarted(30000))
         return result;
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
@@ -418,6 +421,56 @@ QList<XDisplay::Window> XDisplay::trayIcons(const QString& name) const {
     return icons;
 }
 
+QSize XDisplay::screenSize() const {
+    // e.g. "Screen 0: minimum 1 x 1, current 1024 x 768, maximum 1280 x 1024"
+    static const QRegularExpression current(QStringLiteral("current (\\d+) x (\\d+)"));
+    const QRegularExpressionMatch m =
+        current.match(QString::fromLocal8Bit(run(QStringLiteral("xrandr"), {}).out));
+    return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+}
+
+bool XDisplay::setScreenSize(QSize size) const {
+    const auto xrandr = [this](const QStringList& arguments) {
+        const Result result = run(QStringLiteral("xrandr"), arguments);
+        if (!result.ok())
+            qWarning("xrandr %s failed (%d): %s", qPrintable(arguments.join(u' ')), result.exitCode,
+                     result.err.constData());
+        return result;
+    };
+    // e.g. "screen connected 1280x1024+0+0 0mm x 0mm", then its modes, "   1024x768  59.92"
+    const Result listing = xrandr({});
+    const QString text = QString::fromLocal8Bit(listing.out);
+    static const QRegularExpression connected(QStringLiteral("^(\\S+) connected"),
+                                              QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch output = connected.match(text);
+    if (!listing.ok() || !output.hasMatch()) {
+        qWarning("no connected output in xrandr's listing:\n%s", listing.out.constData());
+        return false;
+    }
+    const QString mode = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    const QRegularExpression listed(QStringLiteral("^\\s+%1\\s").arg(mode),
+                                    QRegularExpression::MultilineOption);
+    if (!listed.match(text).hasMatch()) {
+        // Xvfb takes any timing: these are of 60 Hz with narrow blanking.
+        const int w = size.width();
+        const int h = size.height();
+        const QString clock = QString::number(60.0 * (w + 160) * (h + 30) / 1e6, 'f', 2);
+        QStringList newMode{QStringLiteral("--newmode"), mode, clock};
+        for (const int n : {w, w + 48, w + 80, w + 160, h, h + 3, h + 10, h + 30})
+            newMode << QString::number(n);
+        if (!xrandr(newMode).ok() ||
+            !xrandr({QStringLiteral("--addmode"), output.captured(1), mode}).ok())
+            return false;
+    }
+    if (!xrandr({QStringLiteral("--output"), output.captured(1), QStringLiteral("--mode"), mode})
+             .ok())
+        return false;
+    if (waitFor([this, size] { return screenSize() == size; }, 30000))
+        return true;
+    qWarning("the screen is still %dx%d", screenSize().width(), screenSize().height());
+    return false;
+}
+
 QPoint XDisplay::pointer() const {
     // e.g. "X=661\nY=204\nSCREEN=0\nWINDOW=1234\n"
     const Result where = run(QStringLiteral("xdotool"),
@@ -446,7 +499,7 @@ bool XDisplay::drag(QPoint from, QPoint to, const QString& modifier,
     const auto moveTo = [this](QPoint p) {
         return xdotool(
                    {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())}) &&
-               waitFor([this, p] { return pointer() == p; }, 10000, 10);
+               waitFor([this, p] { return pointer() == p; }, 30000, 10);
     };
     bool ok = moveTo(from);
     if (ok && !modifier.isEmpty())

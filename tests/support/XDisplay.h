@@ -63,12 +63,13 @@ public:
     QString health() const;
 
     QString name() const { return m_name; } // e.g. ":3"
+    bool hasWindowManager() const { return m_options.windowManager; }
     QColor desktopColor() const { return m_options.desktop; }
     // The environment of a command run on this display.
     QProcessEnvironment environment() const;
 
     // Runs a command on this display and waits for it, killing it after the timeout.
-    Result run(const QString& program, const QStringList& arguments, int timeoutMs = 15000) const;
+    Result run(const QString& program, const QStringList& arguments, int timeoutMs = 30000) const;
 
     // The whole screen; a null image when the capture failed.
     QImage screenshot() const;
@@ -83,6 +84,14 @@ public:
     // Viewable windows of that name docked in trayer's panel.
     QList<Window> trayIcons(const QString& name) const;
 
+    // The size of the screen as the server reports it now; invalid when xrandr could not tell.
+    QSize screenSize() const;
+    // Changes the screen's size through RandR, as a user changing the resolution does, and waits
+    // until the server reports the new size. Xvfb offers no size larger than the one it started
+    // with (Options::screen), and no other mode until one is added. False, with a warning saying
+    // why, when the change failed.
+    bool setScreenSize(QSize size) const;
+
     // Where the pointer is; (-1, -1) when xdotool could not tell.
     QPoint pointer() const;
 
@@ -91,7 +100,7 @@ public:
     // it returns true (the window manager's move loop may start late), up to `timeoutMs`.
     // Returns false when `arrived` never became true or xdotool failed.
     bool drag(QPoint from, QPoint to, const QString& modifier = QString(),
-              const std::function<bool()>& arrived = {}, int timeoutMs = 15000) const;
+              const std::function<bool()>& arrived = {}, int timeoutMs = 30000) const;
 
     // Polls until the condition holds; false after the timeout.
     static bool waitFor(const std::function<bool()>& condition, int timeoutMs,
