@@ -3,7 +3,6 @@
 #include "Chimes.h"
 #include "ClockHotkeys.h"
 #include "ClockMenu.h"
-#include "CommandLauncher.h"
 #include "CommandTable.h"
 #include "HintController.h"
 #include "MediaPlayer.h"
@@ -69,7 +68,6 @@ private:
     Platform& m_platform;
     Settings m_settings;
     MediaPlayer m_player;
-    CommandLauncher m_launcher;
     CommandTable m_commands;
     THorvel m_window;
     ClockMenu m_menu;
