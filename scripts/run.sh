@@ -5,6 +5,9 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" run
+# Compiler results are cached by paths relative to the checkout, so that another clone of the same
+# sources (CI's) reuses them.
+export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=true
 
 build="$top/build/release"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHORVEL_BUILD_TESTS=OFF \

@@ -4,6 +4,9 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" test
+# Compiler results are cached by paths relative to the checkout, so that another clone of the same
+# sources (CI's) reuses them.
+export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=true
 
 run_suite() {
   local build="$1"; shift
