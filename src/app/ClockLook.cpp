@@ -36,3 +36,22 @@ FaceLook LookFromSettings(const Settings& s) {
     look.foregroundStretch = s.FStretch;
     return look;
 }
+
+void CopyLook(const Settings& from, Settings& to) {
+    to.Color = from.Color;
+    to.FName = from.FName;
+    to.FColor = from.FColor;
+    to.FSize = from.FSize;
+    to.FCharset = from.FCharset;
+    to.FontStyle = from.FontStyle;
+    to.TimerStyle = from.TimerStyle;
+    to.ShadowX = from.ShadowX;
+    to.ShadowY = from.ShadowY;
+    to.BGBitMapChecked = from.BGBitMapChecked;
+    to.BGBitMapFileName = from.BGBitMapFileName;
+    to.BStretch = from.BStretch;
+    to.FGBitMapChecked = from.FGBitMapChecked;
+    to.FGBitMapFileName = from.FGBitMapFileName;
+    to.FStretch = from.FStretch;
+    to.theme_id = from.theme_id;
+}

@@ -7,3 +7,5 @@
 QFont ClockFontFromSettings(const Settings& settings);
 void StoreClockFont(const QFont& font, const QColor& color, Settings& settings);
 FaceLook LookFromSettings(const Settings& settings);
+// The look's settings (font, colours, style, pictures, theme) from one record into another.
+void CopyLook(const Settings& from, Settings& to);

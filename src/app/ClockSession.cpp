@@ -4,9 +4,11 @@
 #include "Platform.h"
 #include "ScreenAnchor.h"
 #include "SettingsStore.h"
+#include "TForm2.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -30,6 +32,7 @@ ClockSession::ClockSession(Platform& platform, QObject* parent)
 }
 
 ClockSession::~ClockSession() {
+    m_options.reset();
     if (!SkipSave)
         SaveSettingsNow();
     m_hotkeys.UnregisterHotkeys();
@@ -51,6 +54,8 @@ void ClockSession::FormCreate() {
         AdjustToResolution(QSize(m_settings.ScreenResolutionX, m_settings.ScreenResolutionY),
                            screen->size());
     WatchScreen();
+    m_options = std::make_unique<TForm2>(*this);
+    m_commands.setHandler(Command::Options, [this] { TimeandDateformat1Click(); });
     connect(m_platform.timeChange.get(), &TimeChangeWatcher::timeChanged, &m_window,
             &THorvel::redrawNow);
     m_window.start();
@@ -188,6 +193,104 @@ void ClockSession::Velmonthomepage1Click() {
     const QUrl url(m_settings.HomePage);
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
         m_platform.shell->openUrl(url);
+}
+
+void ClockSession::TimeandDateformat1Click() {
+    m_options->exec();
+    m_window.BringToTop();
+    m_chimes.setSettings(chimeSettings());
+}
+
+bool ClockSession::isLocked() const {
+    return m_commands.action(Command::LockPosition)->isChecked();
+}
+
+bool ClockSession::isHidden() const {
+    return m_commands.action(Command::Hidden)->isChecked();
+}
+
+QDateTime ClockSession::now() const {
+    return m_platform.clock->now();
+}
+
+void ClockSession::PlaySoundFile(const QString& fileName, int count, int delayMs) {
+    m_player.PlaySoundFile(fileName, count, delayMs);
+}
+
+QString ClockSession::programFolder() const {
+    return m_platform.folder.folder();
+}
+
+void ClockSession::openHelp() {
+    const QString index = m_platform.folder.shippedFile(QStringLiteral("HELP/index.html"));
+    if (QFileInfo(index).isFile())
+        m_platform.shell->openUrl(QUrl::fromLocalFile(index));
+}
+
+void ClockSession::ApplyOptions(const Settings& e, bool hidden, bool save) {
+    Settings& s = m_settings;
+    s.TimeandDateFormat = e.TimeandDateFormat;
+    s.TInterval = e.TInterval;
+    m_window.setRefreshInterval(RefreshInterval(s.TInterval));
+    ApplyThreadPriority(e.TimerPriority);
+    s.BlinkColon = e.BlinkColon;
+    m_window.setBlinkColon(s.BlinkColon);
+    s.FastUpdate = e.FastUpdate;
+    m_window.setFastUpdate(s.FastUpdate);
+    s.HBeepEnabled = e.HBeepEnabled;
+    s.AlarmEnabled = e.AlarmEnabled;
+    s.StartWithWindows = e.StartWithWindows;
+    s.ShowTrayIcon = e.ShowTrayIcon;
+    s.FlashAlarm = e.FlashAlarm;
+    s.TrayOneClick = e.TrayOneClick;
+    s.ShowHotkeysHint = e.ShowHotkeysHint;
+    m_commands.action(Command::LockPosition)->setChecked(e.Locked);
+    m_window.setLocked(e.Locked);
+    s.PlayHourly = e.PlayHourly;
+    s.PlayHalfHourly = e.PlayHalfHourly;
+    s.ShowQuick = e.ShowQuick;
+    s.AskMessage = e.AskMessage;
+    m_hint.setOptions(s.ShowHotkeysHint, s.ShowQuick);
+    ApplyHiddenRules(hidden);
+    s.Anchor = e.Anchor;
+    m_tray.setVisible(s.ShowTrayIcon);
+    if (save) {
+        // Trying a theme leaves the Internet settings and the chime files alone.
+        s.server = e.server;
+        s.server_id = e.server_id;
+        s.port = e.port;
+        s.use_SNTP = e.use_SNTP;
+        s.inet_timeout = e.inet_timeout;
+        s.inet_enabled = e.inet_enabled;
+        s.inet_when = e.inet_when;
+        s.inet_time = e.inet_time;
+        s.inet_onstart = e.inet_onstart;
+        s.FileName1 = e.FileName1;
+        s.FileName2 = e.FileName2;
+        s.HBeepTimeProportional = e.HBeepTimeProportional;
+        s.HBeep24HoursFormat = e.HBeep24HoursFormat;
+        s.HBeepInterval = e.HBeepInterval;
+    }
+    CopyLook(e, s);
+    m_chimes.setSettings(chimeSettings());
+    ApplyLook(); // draws the face at once
+    // The hotkeys before the save, so that a save never writes the previous ones.
+    s.HotKeys = e.HotKeys;
+    m_hotkeys.UnregisterHotkeys();
+    s.HotKeyTable = e.HotKeyTable;
+    if (s.HotKeys)
+        m_hotkeys.RegisterHotkeys(s.HotKeyTable);
+    if (save)
+        SaveSettingsNow();
+}
+
+void ClockSession::ApplyHiddenRules(bool hiddenChecked) {
+    // Without the tray icon a hidden clock could never be reached again.
+    const bool hide = hiddenChecked && m_settings.ShowTrayIcon;
+    QAction* hiddenItem = m_commands.action(Command::Hidden);
+    hiddenItem->setVisible(m_settings.ShowTrayIcon);
+    hiddenItem->setChecked(hide);
+    m_window.setHiddenMode(hide);
 }
 
 void ClockSession::StopTimers() {

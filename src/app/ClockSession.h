@@ -6,18 +6,21 @@
 #include "CommandTable.h"
 #include "HintController.h"
 #include "MediaPlayer.h"
+#include "OptionsHost.h"
 #include "Settings.h"
 #include "THorvel.h"
 #include "TrayIcon.h"
 
 #include <QObject>
+#include <memory>
 
 struct Platform;
+class TForm2;
 
 // One run of the clock: it loads the settings when it starts and saves them when it ends, owns
 // the clock window, the menu with its commands, the hotkeys, the tray icon and the subsystems, and
 // hands each of them the slice of settings and the platform services it works with.
-class ClockSession : public QObject {
+class ClockSession : public QObject, public OptionsHost {
     Q_OBJECT
 
 public:
@@ -25,7 +28,7 @@ public:
     // Saves the settings, unless the session ended with the system's, and unregisters the hotkeys.
     ~ClockSession() override;
 
-    const Settings& settings() const { return m_settings; }
+    const Settings& settings() const override { return m_settings; }
     THorvel& window() { return m_window; }
     CommandTable& commands() { return m_commands; }
     ClockMenu& menu() { return m_menu; }
@@ -44,6 +47,20 @@ public:
     // Tray flashing, switched on and off by an alarm.
     void SetTrayFlashing(bool on);
 
+    // What the Options dialog asks of the running clock.
+    bool isLocked() const override;
+    bool isHidden() const override;
+    int priorityIndex() const override { return m_appliedPriority; }
+    QString clockText() const override { return m_window.clockText(); }
+    QDateTime now() const override;
+    int refreshInterval() const override { return m_window.refreshInterval(); }
+    void ApplyOptions(const Settings& edited, bool hidden, bool save) override;
+    void PlayHourChime(const QString& fileName) override { m_chimes.PlayHourChime(fileName); }
+    void PlaySoundFile(const QString& fileName, int count, int delayMs) override;
+    QString programFolder() const override;
+    void openHelp() override;
+    TForm2& options() { return *m_options; }
+
 public slots:
     // The user's Exit: the settings are saved on the way out.
     void Exit1Click();
@@ -59,6 +76,9 @@ private:
     ChimeSettings chimeSettings() const;
     void WatchScreen();
     void Hide1Click();
+    // The Options command: the dialog, then the clock back on top and its checks as set.
+    void TimeandDateformat1Click();
+    void ApplyHiddenRules(bool hiddenChecked);
     void Velmonthomepage1Click();
     // The menu opens, from the clock or the tray.
     void PopupMenu1Popup();
@@ -75,6 +95,7 @@ private:
     ClockHotkeys m_hotkeys;
     HintController m_hint;
     Chimes m_chimes;
+    std::unique_ptr<TForm2> m_options;
     int m_appliedPriority = 65535; // no priority applied yet
     bool m_exiting = false;
     bool SkipSave = false;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Settings.h"
+
+#include <QDateTime>
+#include <QString>
+
+// What the Options dialog needs of the running clock. The dialog edits its controls only; Apply
+// hands the edited record back, and the clock takes what changed.
+class OptionsHost {
+public:
+    virtual ~OptionsHost() = default;
+
+    virtual const Settings& settings() const = 0;
+    // The clock's state that the record does not hold while it runs.
+    virtual bool isLocked() const = 0;
+    virtual bool isHidden() const = 0;
+    virtual int priorityIndex() const = 0;
+    virtual QString clockText() const = 0;
+    virtual QDateTime now() const = 0;
+    virtual int refreshInterval() const = 0;
+
+    // Takes the edited record into the running clock. `hidden` is the dialog's "Hidden" box;
+    // `save` is false while a theme is being tried, when nothing is written.
+    virtual void ApplyOptions(const Settings& edited, bool hidden, bool save) = 0;
+
+    // The stored chime settings play the hourly sound struck for the current hour.
+    virtual void PlayHourChime(const QString& fileName) = 0;
+    virtual void PlaySoundFile(const QString& fileName, int count, int delayMs) = 0;
+    // The folder where bare sound names are looked up, and where shipped files are.
+    virtual QString programFolder() const = 0;
+    // The user's manual, with the desktop's default handler.
+    virtual void openHelp() = 0;
+};

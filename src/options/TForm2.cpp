@@ -1,0 +1,185 @@
+#include "TForm2.h"
+
+#include "AlarmsPage.h"
+#include "GeneralPage.h"
+#include "InterfacePage.h"
+#include "OptionsHost.h"
+#include "SoundsPage.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct PageButton {
+    const char* caption;
+    const char* hint;
+    const char* title; // over the page
+    const char* icon;
+};
+
+constexpr PageButton PageButtons[] = {
+    {"general", "General settings", "General", "general"},
+    {"interface", "Interface settings", "Interface", "interface"},
+    {"sounds", "Sound options", "Sounds", "sounds"},
+    {"alarms", "Alarms and remainders", "Alarms", "alarms"},
+    {"internet", "Adjust time via Internet", "Internet", "internet"},
+    {"hotkeys", "System hotkeys", "", "hotkeys"},
+};
+
+// A page under its title.
+QWidget* Titled(const char* title, QWidget* page) {
+    auto* frame = new QWidget;
+    auto* layout = new QVBoxLayout(frame);
+    if (*title) {
+        auto* label = new QLabel(QString::fromLatin1(title), frame);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        layout->addWidget(label);
+    }
+    layout->addWidget(page, 1);
+    return frame;
+}
+
+} // namespace
+
+TForm2::TForm2(OptionsHost& host, QWidget* parent)
+    : QDialog(parent), m_host(host), m_general(new GeneralPage),
+      m_interface(new InterfacePage(host)), m_sounds(new SoundsPage(host)),
+      m_alarms(new AlarmsPage) {
+    setWindowTitle(QStringLiteral("Options"));
+    m_stack = new QStackedWidget(this);
+    m_stack->addWidget(Titled(PageButtons[General].title, m_general));
+    m_stack->addWidget(Titled(PageButtons[Interface].title, m_interface));
+    m_stack->addWidget(Titled(PageButtons[Sounds].title, m_sounds));
+    m_stack->addWidget(Titled(PageButtons[Alarms].title, m_alarms));
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_ok = buttons->addButton(QDialogButtonBox::Ok);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+    m_apply = buttons->addButton(QStringLiteral("&Apply"), QDialogButtonBox::ApplyRole);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        ApplyButtonClick();
+        accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { m_host.openHelp(); });
+    connect(m_apply, &QPushButton::clicked, this, &TForm2::ApplyButtonClick);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { m_host.openHelp(); });
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(next, &QShortcut::activated, this, &TForm2::nexttab1Click);
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(previous, &QShortcut::activated, this, &TForm2::prevtab1Click);
+
+    // Enter in the format box applies instead of closing.
+    connect(m_interface, &InterfacePage::formatFocusChanged, this, [this](bool focused) {
+        m_apply->setDefault(focused);
+        m_ok->setDefault(!focused);
+    });
+    connect(m_general, &GeneralPage::refreshIntervalChanged, m_interface,
+            &InterfacePage::setSampleInterval);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(makePageBar());
+    top->addWidget(m_stack, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(buttons);
+
+    m_general->loadOnce(host.settings());
+    showPage(General);
+}
+
+TForm2::~TForm2() = default;
+
+QWidget* TForm2::makePageBar() {
+    auto* bar = new QFrame(this);
+    bar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* layout = new QVBoxLayout(bar);
+    m_pageButtons = new QButtonGroup(this);
+    m_pageButtons->setExclusive(true);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(9);
+    font.setBold(true);
+    font.setUnderline(true);
+    for (int page = 0; page < PageCount; ++page) {
+        const PageButton& info = PageButtons[page];
+        auto* button = new QToolButton(bar);
+        button->setText(QString::fromLatin1(info.caption));
+        button->setToolTip(QString::fromLatin1(info.hint));
+        button->setAccessibleName(QString::fromLatin1(info.hint));
+        button->setIcon(QIcon(QStringLiteral(":/icons/options/%1.png").arg(info.icon)));
+        button->setIconSize(QSize(32, 32));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setFixedSize(53, 53);
+        button->setFont(font);
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+        // The Internet and hotkeys pages come with their own parts of the program.
+        button->setEnabled(page < m_stack->count());
+        m_pageButtons->addButton(button, page);
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    connect(m_pageButtons, &QButtonGroup::idClicked, this, &TForm2::showPage);
+    return bar;
+}
+
+void TForm2::showPage(int page) {
+    if (page < 0 || page >= m_stack->count())
+        return;
+    m_page = page;
+    m_pageButtons->button(page)->setChecked(true);
+    m_stack->setCurrentIndex(page);
+}
+
+void TForm2::nexttab1Click() {
+    showPage((m_page + 1) % m_stack->count());
+}
+
+void TForm2::prevtab1Click() {
+    showPage((m_page + m_stack->count() - 1) % m_stack->count());
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    FormActivate();
+    QDialog::showEvent(event);
+}
+
+void TForm2::hideEvent(QHideEvent* event) {
+    m_interface->stopSample();
+    QDialog::hideEvent(event);
+}
+
+void TForm2::FormActivate() {
+    const Settings& s = m_host.settings();
+    m_sounds->load(s);
+    m_general->load(s, m_host.isLocked(), m_host.isHidden(), m_host.priorityIndex());
+    m_interface->load(s, m_host.refreshInterval());
+    m_alarms->load(s);
+}
+
+void TForm2::ApplyButtonClick() {
+    Settings edited = m_host.settings();
+    const QString previousFormat = edited.TimeandDateFormat;
+    m_general->store(edited);
+    m_interface->store(edited);
+    m_sounds->storeSwitches(edited);
+    m_sounds->storeFiles(edited);
+    m_alarms->store(edited);
+    if (edited.TimeandDateFormat != previousFormat)
+        m_interface->rememberFormat(edited.TimeandDateFormat);
+    m_host.ApplyOptions(edited, m_general->hiddenChecked(), true);
+}

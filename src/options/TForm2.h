@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+
+class AlarmsPage;
+class GeneralPage;
+class InterfacePage;
+class OptionsHost;
+class QButtonGroup;
+class QPushButton;
+class QStackedWidget;
+class SoundsPage;
+
+// The Options dialog: a bar of page buttons beside a stack of pages, and OK, Cancel, Help and
+// Apply. It edits its controls only; Apply hands the edited settings to the running clock. Made
+// once and shown again and again: each showing loads the pages anew from the clock's settings.
+class TForm2 : public QDialog {
+    Q_OBJECT
+
+public:
+    enum Page { General, Interface, Sounds, Alarms, Internet, Hotkeys, PageCount };
+
+    explicit TForm2(OptionsHost& host, QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    int currentPage() const { return m_page; }
+    void showPage(int page);
+    // Ctrl+Tab and Shift+Ctrl+Tab: the next or previous page, wrapping around.
+    void nexttab1Click();
+    void prevtab1Click();
+
+    // Takes every page into the settings and the running clock, then saves.
+    void ApplyButtonClick();
+    GeneralPage& general() { return *m_general; }
+    InterfacePage& interfacePage() { return *m_interface; }
+    SoundsPage& sounds() { return *m_sounds; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* makePageBar();
+    void FormActivate();
+
+    OptionsHost& m_host;
+    GeneralPage* m_general;
+    InterfacePage* m_interface;
+    SoundsPage* m_sounds;
+    AlarmsPage* m_alarms;
+    QStackedWidget* m_stack;
+    QButtonGroup* m_pageButtons;
+    QPushButton* m_ok;
+    QPushButton* m_apply;
+    int m_page = General;
+};

@@ -1,0 +1,172 @@
+#include "ClockSession.h"
+#include "FakePlatform.h"
+#include "GeneralPage.h"
+#include "InterfacePage.h"
+#include "SettingsStore.h"
+#include "SoundFileDialog.h"
+#include "SoundsPage.h"
+#include "TForm2.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QtTest>
+
+// The Options dialog on the offscreen platform, with a clock session on the fake platform.
+class TestOptionsDialog : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> m_fakes;
+    std::unique_ptr<ClockSession> m_session;
+
+    ClockSession& start() {
+        m_fakes = std::make_unique<FakePlatform>(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
+        m_session = std::make_unique<ClockSession>(m_fakes->platform);
+        return *m_session;
+    }
+    template <typename T> T* find(const char* name) {
+        T* widget = m_session->options().findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qWarning("no %s", name);
+        return widget;
+    }
+    // Opens the dialog as the Options command does, runs `edit` in it and closes it with OK.
+    void editOptions(const std::function<void()>& edit) {
+        QTimer::singleShot(0, this, [this, edit] {
+            QTRY_VERIFY(m_session->options().isVisible());
+            edit();
+            m_session->options()
+                .findChild<QDialogButtonBox*>()
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+        });
+        m_session->commands().run(Command::Options);
+    }
+    static QString stored(const QString& name) {
+        return SettingsStore::OpenKey()
+            ->value(SettingsStore::OptionsSection + '/' + name)
+            .toString();
+    }
+
+private slots:
+    void init() { SettingsStore::OpenKey()->clear(); }
+    void cleanup() {
+        m_session.reset();
+        m_fakes.reset();
+    }
+
+    // A new format from the dialog shows on the clock at once and is saved.
+    void formatReachesTheClock() {
+        ClockSession& session = start();
+        QTRY_VERIFY(session.window().isVisible());
+        editOptions([this] { find<QComboBox>("FormatComboBox")->setCurrentText("hh:mm"); });
+        QCOMPARE(session.window().clockText(), QString("14:00"));
+        QCOMPARE(stored("TimeandDateFormat"), QString("hh:mm"));
+        QCOMPARE(session.options().interfacePage().formatHistory().first(), QString("hh:mm"));
+        QVERIFY(!session.commands().dialogBusy());
+    }
+
+    // The chime check follows the two chime boxes; the tray box shows a hidden clock again.
+    void applyTakesEveryPage() {
+        ClockSession& session = start();
+        QTRY_VERIFY(session.window().isVisible());
+        session.commands().action(Command::Hidden)->trigger();
+        QVERIFY(!session.window().isVisible());
+        editOptions([this] {
+            find<QCheckBox>("cbHour")->setChecked(false);
+            find<QCheckBox>("cbHalfHour")->setChecked(false);
+            find<QCheckBox>("CheckShowTrayIcon")->setChecked(false);
+            find<QSlider>("tbTime")->setValue(0);
+            find<QCheckBox>("AlarmEnabledCheckBox")->setChecked(false);
+        });
+        QVERIFY(!session.settings().HBeepEnabled);
+        QVERIFY(!session.chimes().isTicking());
+        QVERIFY(session.window().isVisible());
+        QVERIFY(!session.commands().action(Command::Hidden)->isVisible());
+        QCOMPARE(session.window().refreshInterval(), 500);
+        QCOMPARE(stored("AlarmEnabled"), QString("0"));
+        QCOMPARE(stored("ShowTrayIcon"), QString("0"));
+    }
+
+    void historyRules() {
+        QStringList history{"a"};
+        InterfacePage::AddToHistory(history, "A"); // the same, in another case
+        QCOMPARE(history, QStringList{"a"});
+        for (int i = 1; i < 10; ++i)
+            InterfacePage::AddToHistory(history, QString::number(i));
+        QCOMPARE(history.size(), 10);
+        InterfacePage::AddToHistory(history, "eleven");
+        QCOMPARE(history.size(), 10);
+        QCOMPARE(history.first(), QString("eleven"));
+        QVERIFY(!history.contains("a"));
+        InterfacePage::AddToHistory(history, "5"); // listed already: the last still goes
+        QCOMPARE(history.size(), 9);
+    }
+
+    void pagesWrapAndBoxesDepend() {
+        ClockSession& session = start();
+        TForm2& dialog = session.options();
+        dialog.show();
+        QCOMPARE(dialog.currentPage(), int(TForm2::General));
+        dialog.prevtab1Click();
+        const int last = dialog.currentPage();
+        QVERIFY(last > 0);
+        dialog.nexttab1Click();
+        QCOMPARE(dialog.currentPage(), int(TForm2::General));
+
+        auto* tray = find<QCheckBox>("CheckShowTrayIcon");
+        auto* hidden = find<QCheckBox>("cbHidden");
+        hidden->setChecked(true);
+        tray->setChecked(false);
+        QVERIFY(!hidden->isEnabled() && !hidden->isChecked());
+        auto* hints = find<QCheckBox>("cbShowHints");
+        auto* quick = find<QCheckBox>("cbShowHotQuick");
+        quick->setChecked(true);
+        hints->setChecked(false);
+        QVERIFY(!quick->isEnabled() && !quick->isChecked());
+        dialog.reject();
+    }
+
+    void labelsAndSoundNames() {
+        QCOMPARE(GeneralPage::SecondsText(0.5), QString("0.5 sec"));
+        QCOMPARE(GeneralPage::SecondsText(5), QString("5.0 sec"));
+        QCOMPARE(GeneralPage::SecondsText(20 / 10.0), QString("2.0 sec"));
+        const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
+        QCOMPARE(SoundNameFor(folder + "/CHIME.WAV", folder), QString("CHIME.WAV"));
+        QCOMPARE(SoundNameFor("/usr/share/sounds/x.wav", folder),
+                 QString("/usr/share/sounds/x.wav"));
+        for (const char* name : {"a.wav", "b.MP3", "c.mid", "d.txt", "noext", "e.wa"}) {
+            QFile file(folder + '/' + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QStringList found = SoundsPage::ListSoundFiles(folder);
+        found.sort();
+        // A plain substring test of the extension: ".WA" is part of ".WAV".
+        QCOMPARE(found, (QStringList{"a.wav", "b.MP3", "c.mid", "e.wa"}));
+    }
+
+    // Every field of the pages is named for screen readers, by its label or its own caption.
+    void everyFieldHasAName() {
+        ClockSession& session = start();
+        TForm2& dialog = session.options();
+        dialog.show();
+        for (QWidget* field : dialog.findChildren<QWidget*>()) {
+            if (!qobject_cast<QComboBox*>(field) && !qobject_cast<QSlider*>(field) &&
+                !qobject_cast<QAbstractButton*>(field))
+                continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
+            QVERIFY(a);
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(field->objectName()));
+        }
+        dialog.reject();
+    }
+};
+
+QTEST_MAIN(TestOptionsDialog)
+#include "tst_optionsdialog.moc"
