@@ -54,7 +54,6 @@ void ClockSession::FormCreate() {
         AdjustToResolution(QSize(m_settings.ScreenResolutionX, m_settings.ScreenResolutionY),
                            screen->size());
     WatchScreen();
-    m_options = std::make_unique<TForm2>(*this);
     m_commands.setHandler(Command::Options, [this] { TimeandDateformat1Click(); });
     connect(m_platform.timeChange.get(), &TimeChangeWatcher::timeChanged, &m_window,
             &THorvel::redrawNow);
@@ -195,8 +194,14 @@ void ClockSession::Velmonthomepage1Click() {
         m_platform.shell->openUrl(url);
 }
 
+TForm2& ClockSession::options() {
+    if (!m_options)
+        m_options = std::make_unique<TForm2>(*this);
+    return *m_options;
+}
+
 void ClockSession::TimeandDateformat1Click() {
-    m_options->exec();
+    options().exec();
     m_window.BringToTop();
     m_chimes.setSettings(chimeSettings());
 }

@@ -59,7 +59,8 @@ public:
     void PlaySoundFile(const QString& fileName, int count, int delayMs) override;
     QString programFolder() const override;
     void openHelp() override;
-    TForm2& options() { return *m_options; }
+    // Made when first needed: a clock that is only looked at never pays for the dialog.
+    TForm2& options();
 
 public slots:
     // The user's Exit: the settings are saved on the way out.
