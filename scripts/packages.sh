@@ -5,6 +5,7 @@ HORVEL_RUN_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins libqt6svg6
   libx11-dev libx11-xcb-dev libxcb1-dev libxcb-keysyms1-dev
   libsdl2-mixer-dev freepats
+  libsimpleini-dev
   fonts-liberation
   xvfb xauth x11-utils x11-xserver-utils imagemagick
 )
