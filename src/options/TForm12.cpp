@@ -111,7 +111,7 @@ QPushButton* MiddleButton(const QString& text, const QString& hint, const char* 
 TForm12::TForm12(QList<FormatItemRow> rows, const Clock& clock, FormatLocale locale,
                  QWidget* parent)
     : QDialog(parent), m_rows(std::move(rows)), m_clock(clock), m_locale(std::move(locale)) {
-    setWindowTitle(tr("Date&&Time format designer"));
+    setWindowTitle(tr("Date&Time format designer")); // titles show "&" as it is
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
 

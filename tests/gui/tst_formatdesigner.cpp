@@ -85,7 +85,7 @@ void TestFormatDesigner::drop(const QString& mimeType, const QByteArray& data, i
 }
 
 void TestFormatDesigner::layout() {
-    QCOMPARE(m_designer->windowTitle(), QStringLiteral("Date&&Time format designer"));
+    QCOMPARE(m_designer->windowTitle(), QStringLiteral("Date&Time format designer"));
     QVERIFY(m_designer->hasItems());
     QVERIFY(!TForm12({}, m_clock, FormatLocale::english()).hasItems());
 
