@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -86,11 +85,11 @@ QFont Bold(QFont font) {
     return font;
 }
 
-QToolButton* SmallButton(QStyle::StandardPixmap icon, const QString& hint, const char* name,
+QToolButton* SmallButton(const QString& text, const QString& hint, const char* name,
                          QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(parent->style()->standardIcon(icon));
+    button->setText(text);
     button->setToolTip(hint);
     button->setAccessibleName(hint);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -135,10 +134,9 @@ TForm12::TForm12(QList<FormatItemRow> rows, const Clock& clock, FormatLocale loc
     auto* formatLabel = new QLabel(tr("&Format:"), this);
     formatLabel->setBuddy(m_formatList);
 
-    auto* clearButton =
-        SmallButton(QStyle::SP_DialogResetButton, tr("Clear format"), "clearButton", this);
-    auto* defaultButton = SmallButton(QStyle::SP_FileDialogNewFolder, tr("Set default format"),
-                                      "defaultButton", this);
+    auto* clearButton = SmallButton(tr("C&lear"), tr("Clear format"), "clearButton", this);
+    auto* defaultButton =
+        SmallButton(tr("&Default"), tr("Set default format"), "defaultButton", this);
 
     m_insertButton = MiddleButton(tr("<< I&nsert"), tr("Insert"), "insertButton", this);
     m_removeButton = MiddleButton(tr("&Remove"), tr("Remove"), "removeButton", this);
