@@ -1,0 +1,131 @@
+#include "HotkeysPage.h"
+
+#include "HotkeyEdit.h"
+#include "Settings.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// The captions of the hotkey commands, in the order of the stored words.
+const char* const kCaptions[HotkeysPage::HotkeyCount] = {
+    QT_TRANSLATE_NOOP("HotkeysPage", "Options:"),
+    QT_TRANSLATE_NOOP("HotkeysPage", "New Alarm:"),
+    QT_TRANSLATE_NOOP("HotkeysPage", "New Timer:"),
+    QT_TRANSLATE_NOOP("HotkeysPage", "Calendar:"),
+    QT_TRANSLATE_NOOP("HotkeysPage", "Synchronization:"),
+    QT_TRANSLATE_NOOP("HotkeysPage", "Adjust Date/Time:"),
+    QT_TRANSLATE_NOOP("HotkeysPage", "Exit:"),
+    QT_TRANSLATE_NOOP("HotkeysPage", "5 min:"),
+    QT_TRANSLATE_NOOP("HotkeysPage", "10 min:"),
+    QT_TRANSLATE_NOOP("HotkeysPage", "15 min:"),
+    QT_TRANSLATE_NOOP("HotkeysPage", "20 min:"),
+    QT_TRANSLATE_NOOP("HotkeysPage", "30 min:"),
+    QT_TRANSLATE_NOOP("HotkeysPage", "45 min:"),
+    QT_TRANSLATE_NOOP("HotkeysPage", "1 hour:"),
+};
+
+// The quick reminders begin here and are grouped under a heading of their own.
+constexpr int kFirstQuickReminder = 7;
+
+void MakeNavy(QLabel* label) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    label->setPalette(palette);
+}
+
+} // namespace
+
+HotkeysPage::HotkeysPage(QWidget* parent) : QWidget(parent) {
+    m_enableBox = new QCheckBox(tr("Enable hotkeys"), this);
+    m_enableBox->setObjectName(QStringLiteral("cbEnableHotkeys"));
+
+    m_refusalLabel = new QLabel(this);
+    m_refusalLabel->setObjectName(QStringLiteral("refusalLabel"));
+    m_refusalLabel->setWordWrap(true);
+
+    auto* group = new QGroupBox(tr(" Hotkeys: "), this);
+    auto* scroll = new QScrollArea(group);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes from box to box; the area follows the focus
+    auto* rows = new QWidget(scroll);
+    auto* grid = new QGridLayout(rows);
+    int row = 0;
+    for (int n = 0; n < HotkeyCount; ++n) {
+        if (n == kFirstQuickReminder) {
+            auto* heading = new QLabel(tr("Quick reminders:"), rows);
+            MakeNavy(heading);
+            grid->addWidget(heading, row++, 0, 1, 2);
+        }
+        auto* label = new QLabel(tr(kCaptions[n]), rows);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        MakeNavy(label);
+        // The Options hotkey alone must use two modifiers.
+        auto* edit = new HotkeyEdit(n == 0, rows);
+        edit->setObjectName(QStringLiteral("HotKey%1").arg(n + 1));
+        label->setBuddy(edit);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row++, 1);
+        m_labels[size_t(n)] = label;
+        m_edits[size_t(n)] = edit;
+        connect(edit, &HotkeyEdit::refused, this,
+                [this, n](const QString& reason) { ShowRefusal(n, reason); });
+        connect(edit, &HotkeyEdit::wordChanged, this, [this, edit] {
+            m_refusalLabel->clear();
+            edit->setAccessibleDescription(QString());
+        });
+    }
+    grid->setColumnStretch(1, 1);
+    scroll->setWidget(rows);
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(scroll);
+
+    auto* advice = new QLabel(
+        tr("You can access any Horvel feature from other applications via hotkeys. It is "
+           "recommended to setup hotkeys using Shift+Ctrl or Alt+Ctrl combinations to avoid "
+           "conflicts with some programs."),
+        this);
+    advice->setWordWrap(true);
+    MakeNavy(advice);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_enableBox);
+    layout->addWidget(group, 1);
+    layout->addWidget(advice);
+    layout->addWidget(m_refusalLabel);
+}
+
+void HotkeysPage::LoadHotkeysPage(const Settings& settings) {
+    m_enableBox->setChecked(settings.HotKeys);
+    for (int n = 0; n < HotkeyCount; ++n)
+        m_edits[size_t(n)]->setWord(quint16(settings.HotKeyTable[size_t(n)]));
+    for (HotkeyEdit* edit : m_edits)
+        edit->setAccessibleDescription(QString());
+    m_refusalLabel->clear();
+}
+
+bool HotkeysPage::hotkeysEnabled() const {
+    return m_enableBox->isChecked();
+}
+
+HotkeysPage::HotkeyWords HotkeysPage::hotkeyWords() const {
+    HotkeyWords words{};
+    for (int n = 0; n < HotkeyCount; ++n)
+        words[size_t(n)] = m_edits[size_t(n)]->word();
+    return words;
+}
+
+// Told beside the boxes, and to screen readers through the box's description, so that a
+// refused key is not taken for a key that did nothing.
+void HotkeysPage::ShowRefusal(int index, const QString& reason) {
+    QString caption = m_labels[size_t(index)]->text();
+    caption.chop(1); // the colon
+    m_refusalLabel->setText(tr("%1: %2").arg(caption, reason));
+    m_edits[size_t(index)]->setAccessibleDescription(reason);
+}
