@@ -32,6 +32,8 @@ ClockSession::ClockSession(Platform& platform, QObject* parent)
 }
 
 ClockSession::~ClockSession() {
+    if (m_options)
+        m_options->SaveLists();
     m_options.reset();
     if (!SkipSave)
         SaveSettingsNow();
@@ -214,8 +216,8 @@ bool ClockSession::isHidden() const {
     return m_commands.action(Command::Hidden)->isChecked();
 }
 
-QDateTime ClockSession::now() const {
-    return m_platform.clock->now();
+const Clock& ClockSession::clock() const {
+    return *m_platform.clock;
 }
 
 void ClockSession::PlaySoundFile(const QString& fileName, int count, int delayMs) {
@@ -224,6 +226,10 @@ void ClockSession::PlaySoundFile(const QString& fileName, int count, int delayMs
 
 QString ClockSession::programFolder() const {
     return m_platform.folder.folder();
+}
+
+QString ClockSession::shippedFile(const QString& name) const {
+    return m_platform.folder.shippedFile(name);
 }
 
 void ClockSession::openHelp() {

@@ -52,12 +52,13 @@ public:
     bool isHidden() const override;
     int priorityIndex() const override { return m_appliedPriority; }
     QString clockText() const override { return m_window.clockText(); }
-    QDateTime now() const override;
+    const Clock& clock() const override;
     int refreshInterval() const override { return m_window.refreshInterval(); }
     void ApplyOptions(const Settings& edited, bool hidden, bool save) override;
     void PlayHourChime(const QString& fileName) override { m_chimes.PlayHourChime(fileName); }
     void PlaySoundFile(const QString& fileName, int count, int delayMs) override;
     QString programFolder() const override;
+    QString shippedFile(const QString& name) const override;
     void openHelp() override;
     // Made when first needed: a clock that is only looked at never pays for the dialog.
     TForm2& options();

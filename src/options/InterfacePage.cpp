@@ -1,8 +1,12 @@
 #include "InterfacePage.h"
 
+#include "Clock.h"
 #include "DateTimeFormatter.h"
 #include "DateTimeValue.h"
+#include "FormatHistory.h"
+#include "FormatTemplateMenu.h"
 #include "OptionsHost.h"
+#include "TForm12.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,11 +15,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-InterfacePage::InterfacePage(OptionsHost& host, QWidget* parent)
-    : QWidget(parent), m_host(host),
-      m_locale(FormatLocale::fromSystem()), m_history{QStringLiteral("hh:nn:ss dd:mm:yy dddd")} {
+InterfacePage::InterfacePage(OptionsHost& host, FormatHistory& history, QWidget* parent)
+    : QWidget(parent), m_host(host), m_locale(FormatLocale::fromSystem()), m_history(history),
+      m_designerRows(FormatsFile::Read(host.shippedFile(QStringLiteral("formats.ini")))) {
     auto* format = new QGroupBox(QStringLiteral(" Time and Date format: "), this);
     auto* formatLayout = new QFormLayout(format);
     FormatComboBox = new QComboBox(format);
@@ -25,7 +31,28 @@ InterfacePage::InterfacePage(OptionsHost& host, QWidget* parent)
     FormatComboBox->lineEdit()->installEventFilter(this);
     auto* formatLabel = new QLabel(QStringLiteral("Format:"), format);
     formatLabel->setBuddy(FormatComboBox);
-    formatLayout->addRow(formatLabel, FormatComboBox);
+    auto* insert = new QToolButton(format);
+    insert->setObjectName(QStringLiteral("RxSpeedButton1"));
+    insert->setText(QStringLiteral("Insert"));
+    insert->setToolTip(QStringLiteral("Click to access menu with format templates"));
+    insert->setPopupMode(QToolButton::InstantPopup);
+    auto* templates = new FormatTemplateMenu(FormatComboBox->lineEdit(), insert);
+    insert->setMenu(templates);
+    // A quick template starts the box afresh, and the history with it.
+    connect(templates, &FormatTemplateMenu::quickTemplateChosen, this, [this] {
+        m_history.clear();
+        showHistory();
+    });
+    Button5 = new QPushButton(QStringLiteral("&Designer..."), format);
+    Button5->setObjectName(QStringLiteral("Button5"));
+    Button5->setToolTip(QStringLiteral("Click to easy setup Date & Time format"));
+    Button5->setEnabled(!m_designerRows.isEmpty());
+    connect(Button5, &QPushButton::clicked, this, &InterfacePage::Button5Click);
+    auto* formatRow = new QHBoxLayout;
+    formatRow->addWidget(FormatComboBox, 1);
+    formatRow->addWidget(insert);
+    formatRow->addWidget(Button5);
+    formatLayout->addRow(formatLabel, formatRow);
     SmpleLabel = new QLabel(format);
     SmpleLabel->setObjectName(QStringLiteral("SmpleLabel"));
     SmpleLabel->setTextFormat(Qt::PlainText);
@@ -42,40 +69,49 @@ InterfacePage::InterfacePage(OptionsHost& host, QWidget* parent)
     layout->addWidget(format);
     layout->addWidget(cbBlinkColon);
     layout->addStretch(1);
-    setFormatHistory(m_history);
+    showHistory();
 }
 
-void InterfacePage::setFormatHistory(const QStringList& history) {
-    m_history = history.mid(0, HistoryLimit);
+InterfacePage::~InterfacePage() = default;
+
+QStringList InterfacePage::formatHistory() const {
+    return m_history.entries();
+}
+
+void InterfacePage::showHistory() {
     const QString text = FormatComboBox->currentText();
     FormatComboBox->clear();
-    FormatComboBox->addItems(m_history);
+    FormatComboBox->addItems(m_history.entries());
     FormatComboBox->setCurrentText(text);
 }
 
-void InterfacePage::AddToHistory(QStringList& history, const QString& format) {
-    if (history.size() >= HistoryLimit)
-        history.removeLast();
-    if (!history.contains(format, Qt::CaseInsensitive))
-        history.prepend(format);
+void InterfacePage::rememberFormat(const QString& format) {
+    m_history.add(format);
+    showHistory();
 }
 
-void InterfacePage::rememberFormat(const QString& format) {
-    QStringList history = m_history;
-    AddToHistory(history, format);
-    setFormatHistory(history);
+void InterfacePage::Button5Click() {
+    if (!m_designer)
+        m_designer = std::make_unique<TForm12>(m_designerRows, m_host.clock(), m_locale, this);
+    m_designer->setFormatItems(m_formatItems);
+    if (m_designer->exec() != QDialog::Accepted)
+        return;
+    m_formatItems = m_designer->formatItems();
+    FormatComboBox->setCurrentText(m_designer->joinedFormat());
 }
 
 void InterfacePage::load(const Settings& s, int refreshMsecs) {
     FormatComboBox->setCurrentText(s.TimeandDateFormat);
     SmpleLabel->setText(m_host.clockText());
     cbBlinkColon->setChecked(s.BlinkColon);
+    m_formatItems = s.FormatItems;
     setSampleInterval(refreshMsecs);
 }
 
 void InterfacePage::store(Settings& s) const {
     s.TimeandDateFormat = FormatComboBox->currentText();
     s.BlinkColon = cbBlinkColon->isChecked();
+    s.FormatItems = m_formatItems;
 }
 
 void InterfacePage::setSampleInterval(int msecs) {
@@ -88,7 +124,8 @@ QString InterfacePage::sampleText() const {
 
 void InterfacePage::showSample() {
     SmpleLabel->setText(FormatDateTime(FormatComboBox->currentText(),
-                                       DateTimeValues::FromQDateTime(m_host.now()), m_locale));
+                                       DateTimeValues::FromQDateTime(m_host.clock().now()),
+                                       m_locale));
 }
 
 bool InterfacePage::eventFilter(QObject* watched, QEvent* event) {

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "FormatLocale.h"
+#include "FormatsFile.h"
 
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
+class FormatHistory;
 class OptionsHost;
+class QPushButton;
+class TForm12;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -17,18 +22,15 @@ class InterfacePage : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int HistoryLimit = 10;
-
-    InterfacePage(OptionsHost& host, QWidget* parent = nullptr);
+    // `history` outlives the page; it is stored each time it changes.
+    InterfacePage(OptionsHost& host, FormatHistory& history, QWidget* parent = nullptr);
+    ~InterfacePage() override;
 
     void load(const Settings& settings, int refreshMsecs);
     void store(Settings& settings) const;
 
-    QStringList formatHistory() const { return m_history; }
-    void setFormatHistory(const QStringList& history);
-    // A format applied to the clock goes to the top of the history: with 10 or more entries the
-    // last goes first; a format already listed (in any case) is not listed twice.
-    static void AddToHistory(QStringList& history, const QString& format);
+    QStringList formatHistory() const;
+    // A format applied to the clock goes to the top of the history.
     void rememberFormat(const QString& format);
 
     // The sample follows the refresh interval being edited.
@@ -45,11 +47,17 @@ protected:
 
 private:
     void showSample();
+    void showHistory();
+    void Button5Click();
 
     OptionsHost& m_host;
     FormatLocale m_locale;
-    QStringList m_history;
+    FormatHistory& m_history;
+    QStringList m_formatItems;
+    QList<FormatItemRow> m_designerRows;
+    std::unique_ptr<TForm12> m_designer;
     QComboBox* FormatComboBox;
+    QPushButton* Button5;
     QLabel* SmpleLabel;
     QCheckBox* cbBlinkColon;
     QTimer m_sampleTimer;

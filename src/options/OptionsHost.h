@@ -2,7 +2,8 @@
 
 #include "Settings.h"
 
-#include <QDateTime>
+class Clock;
+
 #include <QString>
 
 // What the Options dialog needs of the running clock. The dialog edits its controls only; Apply
@@ -17,7 +18,7 @@ public:
     virtual bool isHidden() const = 0;
     virtual int priorityIndex() const = 0;
     virtual QString clockText() const = 0;
-    virtual QDateTime now() const = 0;
+    virtual const Clock& clock() const = 0;
     virtual int refreshInterval() const = 0;
 
     // Takes the edited record into the running clock. `hidden` is the dialog's "Hidden" box;
@@ -27,8 +28,10 @@ public:
     // The stored chime settings play the hourly sound struck for the current hour.
     virtual void PlayHourChime(const QString& fileName) = 0;
     virtual void PlaySoundFile(const QString& fileName, int count, int delayMs) = 0;
-    // The folder where bare sound names are looked up, and where shipped files are.
+    // The folder where bare sound names are looked up.
     virtual QString programFolder() const = 0;
+    // Where a shipped file (formats.ini, themes.ini) is read from.
+    virtual QString shippedFile(const QString& name) const = 0;
     // The user's manual, with the desktop's default handler.
     virtual void openHelp() = 0;
 };

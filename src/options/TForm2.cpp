@@ -1,9 +1,13 @@
 #include "TForm2.h"
 
 #include "AlarmsPage.h"
+#include "FormatHistory.h"
 #include "GeneralPage.h"
+#include "HotkeysPage.h"
 #include "InterfacePage.h"
+#include "InternetPage.h"
 #include "OptionsHost.h"
+#include "SettingsStore.h"
 #include "SoundsPage.h"
 
 #include <QButtonGroup>
@@ -15,6 +19,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -52,15 +57,19 @@ QWidget* Titled(const char* title, QWidget* page) {
 } // namespace
 
 TForm2::TForm2(OptionsHost& host, QWidget* parent)
-    : QDialog(parent), m_host(host), m_general(new GeneralPage),
-      m_interface(new InterfacePage(host)), m_sounds(new SoundsPage(host)),
-      m_alarms(new AlarmsPage) {
+    : QDialog(parent), m_host(host), m_key(SettingsStore::OpenKey()),
+      m_history(std::make_unique<FormatHistory>(*m_key)), m_internetSettings(host.settings()),
+      m_general(new GeneralPage), m_interface(new InterfacePage(host, *m_history)),
+      m_sounds(new SoundsPage(host)), m_alarms(new AlarmsPage),
+      m_internet(new InternetPage(m_internetSettings)), m_hotkeys(new HotkeysPage) {
     setWindowTitle(QStringLiteral("Options"));
     m_stack = new QStackedWidget(this);
     m_stack->addWidget(Titled(PageButtons[General].title, m_general));
     m_stack->addWidget(Titled(PageButtons[Interface].title, m_interface));
     m_stack->addWidget(Titled(PageButtons[Sounds].title, m_sounds));
     m_stack->addWidget(Titled(PageButtons[Alarms].title, m_alarms));
+    m_stack->addWidget(Titled(PageButtons[Internet].title, m_internet));
+    m_stack->addWidget(Titled(PageButtons[Hotkeys].title, m_hotkeys));
 
     auto* buttons = new QDialogButtonBox(this);
     m_ok = buttons->addButton(QDialogButtonBox::Ok);
@@ -98,6 +107,7 @@ TForm2::TForm2(OptionsHost& host, QWidget* parent)
     layout->addWidget(buttons);
 
     m_general->loadOnce(host.settings());
+    m_internet->LoadInternetPage();
     showPage(General);
 }
 
@@ -127,8 +137,6 @@ QWidget* TForm2::makePageBar() {
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
-        // The Internet and hotkeys pages come with their own parts of the program.
-        button->setEnabled(page < m_stack->count());
         m_pageButtons->addButton(button, page);
         layout->addWidget(button);
     }
@@ -169,6 +177,12 @@ void TForm2::FormActivate() {
     m_general->load(s, m_host.isLocked(), m_host.isHidden(), m_host.priorityIndex());
     m_interface->load(s, m_host.refreshInterval());
     m_alarms->load(s);
+    m_hotkeys->LoadHotkeysPage(s);
+}
+
+void TForm2::SaveLists() {
+    m_internet->SaveServerList();
+    m_history->save();
 }
 
 void TForm2::ApplyButtonClick() {
@@ -181,5 +195,18 @@ void TForm2::ApplyButtonClick() {
     m_alarms->store(edited);
     if (edited.TimeandDateFormat != previousFormat)
         m_interface->rememberFormat(edited.TimeandDateFormat);
+    m_internet->StoreInternetSettings();
+    edited.server = m_internetSettings.server;
+    edited.server_id = m_internetSettings.server_id;
+    edited.port = m_internetSettings.port;
+    edited.use_SNTP = m_internetSettings.use_SNTP;
+    edited.inet_timeout = m_internetSettings.inet_timeout;
+    edited.inet_enabled = m_internetSettings.inet_enabled;
+    edited.inet_when = m_internetSettings.inet_when;
+    edited.inet_time = m_internetSettings.inet_time;
+    edited.inet_onstart = m_internetSettings.inet_onstart;
+    edited.HotKeys = m_hotkeys->hotkeysEnabled();
+    const HotkeysPage::HotkeyWords words = m_hotkeys->hotkeyWords();
+    std::copy(words.begin(), words.end(), edited.HotKeyTable.begin());
     m_host.ApplyOptions(edited, m_general->hiddenChecked(), true);
 }

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "Settings.h"
+
 #include <QDialog>
+#include <memory>
 
 class AlarmsPage;
+class FormatHistory;
+class HotkeysPage;
+class InternetPage;
 class GeneralPage;
 class InterfacePage;
 class OptionsHost;
 class QButtonGroup;
 class QPushButton;
+class QSettings;
 class QStackedWidget;
 class SoundsPage;
 
@@ -31,9 +38,12 @@ public:
 
     // Takes every page into the settings and the running clock, then saves.
     void ApplyButtonClick();
+    // The lists the dialog keeps, as the program ends.
+    void SaveLists();
     GeneralPage& general() { return *m_general; }
     InterfacePage& interfacePage() { return *m_interface; }
     SoundsPage& sounds() { return *m_sounds; }
+    InternetPage& internet() { return *m_internet; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,10 +54,15 @@ private:
     void FormActivate();
 
     OptionsHost& m_host;
+    std::unique_ptr<QSettings> m_key; // for the lists, which are stored as they change
+    std::unique_ptr<FormatHistory> m_history;
+    Settings m_internetSettings; // what the Internet page holds between showings
     GeneralPage* m_general;
     InterfacePage* m_interface;
     SoundsPage* m_sounds;
     AlarmsPage* m_alarms;
+    InternetPage* m_internet;
+    HotkeysPage* m_hotkeys;
     QStackedWidget* m_stack;
     QButtonGroup* m_pageButtons;
     QPushButton* m_ok;

@@ -12,9 +12,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QtTest>
 
@@ -74,7 +74,9 @@ private slots:
 
     // The chime check follows the two chime boxes; the tray box shows a hidden clock again.
     void applyTakesEveryPage() {
+        SettingsStore::OpenKey()->setValue("Options/HotKey0", "24699");
         ClockSession& session = start();
+        QVERIFY(!m_fakes->hotkeys->hotkeys().isEmpty());
         QTRY_VERIFY(session.window().isVisible());
         session.commands().action(Command::Hidden)->trigger();
         QVERIFY(!session.window().isVisible());
@@ -84,6 +86,8 @@ private slots:
             find<QCheckBox>("CheckShowTrayIcon")->setChecked(false);
             find<QSlider>("tbTime")->setValue(0);
             find<QCheckBox>("AlarmEnabledCheckBox")->setChecked(false);
+            find<QCheckBox>("cbEnableHotkeys")->setChecked(false);
+            find<QCheckBox>("cbUseSNTP")->setChecked(false);
         });
         QVERIFY(!session.settings().HBeepEnabled);
         QVERIFY(!session.chimes().isTicking());
@@ -92,21 +96,9 @@ private slots:
         QCOMPARE(session.window().refreshInterval(), 500);
         QCOMPARE(stored("AlarmEnabled"), QString("0"));
         QCOMPARE(stored("ShowTrayIcon"), QString("0"));
-    }
-
-    void historyRules() {
-        QStringList history{"a"};
-        InterfacePage::AddToHistory(history, "A"); // the same, in another case
-        QCOMPARE(history, QStringList{"a"});
-        for (int i = 1; i < 10; ++i)
-            InterfacePage::AddToHistory(history, QString::number(i));
-        QCOMPARE(history.size(), 10);
-        InterfacePage::AddToHistory(history, "eleven");
-        QCOMPARE(history.size(), 10);
-        QCOMPARE(history.first(), QString("eleven"));
-        QVERIFY(!history.contains("a"));
-        InterfacePage::AddToHistory(history, "5"); // listed already: the last still goes
-        QCOMPARE(history.size(), 9);
+        QCOMPARE(stored("HotKeys"), QString("0")); // saved with this Apply, not the next
+        QCOMPARE(stored("use_SNTP"), QString("0"));
+        QVERIFY(m_fakes->hotkeys->hotkeys().isEmpty());
     }
 
     void pagesWrapAndBoxesDepend() {
@@ -115,8 +107,7 @@ private slots:
         dialog.show();
         QCOMPARE(dialog.currentPage(), int(TForm2::General));
         dialog.prevtab1Click();
-        const int last = dialog.currentPage();
-        QVERIFY(last > 0);
+        QCOMPARE(dialog.currentPage(), int(TForm2::Hotkeys));
         dialog.nexttab1Click();
         QCOMPARE(dialog.currentPage(), int(TForm2::General));
 
