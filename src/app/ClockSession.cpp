@@ -232,6 +232,10 @@ QString ClockSession::shippedFile(const QString& name) const {
     return m_platform.folder.shippedFile(name);
 }
 
+const ProgramFolder& ClockSession::folder() const {
+    return m_platform.folder;
+}
+
 void ClockSession::openHelp() {
     const QString index = m_platform.folder.shippedFile(QStringLiteral("HELP/index.html"));
     if (QFileInfo(index).isFile())
@@ -241,6 +245,7 @@ void ClockSession::openHelp() {
 void ClockSession::ApplyOptions(const Settings& e, bool hidden, bool save) {
     Settings& s = m_settings;
     s.TimeandDateFormat = e.TimeandDateFormat;
+    s.FormatItems = e.FormatItems;
     s.TInterval = e.TInterval;
     m_window.setRefreshInterval(RefreshInterval(s.TInterval));
     ApplyThreadPriority(e.TimerPriority);

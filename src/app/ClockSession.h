@@ -43,7 +43,7 @@ public:
     // Sets the main thread's priority from the list, unless that index is applied already.
     void ApplyThreadPriority(int index);
     // The font chooser's Apply and OK: the clock font and colour, shown at once.
-    void FontDialog1Apply(const QFont& font, const QColor& color);
+    void FontDialog1Apply(const QFont& font, const QColor& color) override;
     // Tray flashing, switched on and off by an alarm.
     void SetTrayFlashing(bool on);
 
@@ -59,6 +59,7 @@ public:
     void PlaySoundFile(const QString& fileName, int count, int delayMs) override;
     QString programFolder() const override;
     QString shippedFile(const QString& name) const override;
+    const ProgramFolder& folder() const override;
     void openHelp() override;
     // Made when first needed: a clock that is only looked at never pays for the dialog.
     TForm2& options();

@@ -7,6 +7,7 @@
 #include "FormatTemplateMenu.h"
 #include "OptionsHost.h"
 #include "TForm12.h"
+#include "ThemeControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,11 +63,13 @@ InterfacePage::InterfacePage(OptionsHost& host, FormatHistory& history, QWidget*
     connect(FormatComboBox, &QComboBox::currentTextChanged, this, &InterfacePage::showSample);
     connect(&m_sampleTimer, &QTimer::timeout, this, &InterfacePage::showSample);
 
+    m_themes = new ThemeControls(host, this);
     cbBlinkColon = new QCheckBox(QStringLiteral("Blink colon"), this);
     cbBlinkColon->setObjectName(QStringLiteral("cbBlinkColon"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(format);
+    layout->addWidget(m_themes);
     layout->addWidget(cbBlinkColon);
     layout->addStretch(1);
     showHistory();
@@ -105,6 +108,7 @@ void InterfacePage::load(const Settings& s, int refreshMsecs) {
     SmpleLabel->setText(m_host.clockText());
     cbBlinkColon->setChecked(s.BlinkColon);
     m_formatItems = s.FormatItems;
+    m_themes->loadLook(s);
     setSampleInterval(refreshMsecs);
 }
 
@@ -112,6 +116,7 @@ void InterfacePage::store(Settings& s) const {
     s.TimeandDateFormat = FormatComboBox->currentText();
     s.BlinkColon = cbBlinkColon->isChecked();
     s.FormatItems = m_formatItems;
+    m_themes->store(s);
 }
 
 void InterfacePage::setSampleInterval(int msecs) {

@@ -11,6 +11,7 @@ class FormatHistory;
 class OptionsHost;
 class QPushButton;
 class TForm12;
+class ThemeControls;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -32,6 +33,8 @@ public:
     QStringList formatHistory() const;
     // A format applied to the clock goes to the top of the history.
     void rememberFormat(const QString& format);
+
+    ThemeControls& themes() { return *m_themes; }
 
     // The sample follows the refresh interval being edited.
     void setSampleInterval(int msecs);
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<TForm12> m_designer;
     QComboBox* FormatComboBox;
     QPushButton* Button5;
+    ThemeControls* m_themes;
     QLabel* SmpleLabel;
     QCheckBox* cbBlinkColon;
     QTimer m_sampleTimer;

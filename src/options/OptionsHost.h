@@ -3,6 +3,9 @@
 #include "Settings.h"
 
 class Clock;
+class ProgramFolder;
+class QColor;
+class QFont;
 
 #include <QString>
 
@@ -32,6 +35,9 @@ public:
     virtual QString programFolder() const = 0;
     // Where a shipped file (formats.ini, themes.ini) is read from.
     virtual QString shippedFile(const QString& name) const = 0;
+    virtual const ProgramFolder& folder() const = 0;
+    // The font chooser's or the theme editor's Apply: the clock font, shown at once.
+    virtual void FontDialog1Apply(const QFont& font, const QColor& color) = 0;
     // The user's manual, with the desktop's default handler.
     virtual void openHelp() = 0;
 };

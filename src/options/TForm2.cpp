@@ -9,6 +9,7 @@
 #include "OptionsHost.h"
 #include "SettingsStore.h"
 #include "SoundsPage.h"
+#include "ThemeControls.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -83,7 +84,9 @@ TForm2::TForm2(OptionsHost& host, QWidget* parent)
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { m_host.openHelp(); });
-    connect(m_apply, &QPushButton::clicked, this, &TForm2::ApplyButtonClick);
+    connect(m_apply, &QPushButton::clicked, this, [this] { ApplyButtonClick(); });
+    connect(&m_interface->themes(), &ThemeControls::themeChosen, this,
+            [this] { ApplyButtonClick(true); });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { m_host.openHelp(); });
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
@@ -185,28 +188,30 @@ void TForm2::SaveLists() {
     m_history->save();
 }
 
-void TForm2::ApplyButtonClick() {
+void TForm2::ApplyButtonClick(bool themeSelection) {
     Settings edited = m_host.settings();
     const QString previousFormat = edited.TimeandDateFormat;
     m_general->store(edited);
     m_interface->store(edited);
     m_sounds->storeSwitches(edited);
-    m_sounds->storeFiles(edited);
     m_alarms->store(edited);
     if (edited.TimeandDateFormat != previousFormat)
         m_interface->rememberFormat(edited.TimeandDateFormat);
-    m_internet->StoreInternetSettings();
-    edited.server = m_internetSettings.server;
-    edited.server_id = m_internetSettings.server_id;
-    edited.port = m_internetSettings.port;
-    edited.use_SNTP = m_internetSettings.use_SNTP;
-    edited.inet_timeout = m_internetSettings.inet_timeout;
-    edited.inet_enabled = m_internetSettings.inet_enabled;
-    edited.inet_when = m_internetSettings.inet_when;
-    edited.inet_time = m_internetSettings.inet_time;
-    edited.inet_onstart = m_internetSettings.inet_onstart;
     edited.HotKeys = m_hotkeys->hotkeysEnabled();
     const HotkeysPage::HotkeyWords words = m_hotkeys->hotkeyWords();
     std::copy(words.begin(), words.end(), edited.HotKeyTable.begin());
-    m_host.ApplyOptions(edited, m_general->hiddenChecked(), true);
+    if (!themeSelection) {
+        m_sounds->storeFiles(edited);
+        m_internet->StoreInternetSettings();
+        edited.server = m_internetSettings.server;
+        edited.server_id = m_internetSettings.server_id;
+        edited.port = m_internetSettings.port;
+        edited.use_SNTP = m_internetSettings.use_SNTP;
+        edited.inet_timeout = m_internetSettings.inet_timeout;
+        edited.inet_enabled = m_internetSettings.inet_enabled;
+        edited.inet_when = m_internetSettings.inet_when;
+        edited.inet_time = m_internetSettings.inet_time;
+        edited.inet_onstart = m_internetSettings.inet_onstart;
+    }
+    m_host.ApplyOptions(edited, m_general->hiddenChecked(), !themeSelection);
 }

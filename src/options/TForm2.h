@@ -36,8 +36,9 @@ public:
     void nexttab1Click();
     void prevtab1Click();
 
-    // Takes every page into the settings and the running clock, then saves.
-    void ApplyButtonClick();
+    // Takes every page into the settings and the running clock, then saves. While a chosen theme
+    // is tried, nothing is saved and the Internet settings and the chime files stay as they are.
+    void ApplyButtonClick(bool themeSelection = false);
     // The lists the dialog keeps, as the program ends.
     void SaveLists();
     GeneralPage& general() { return *m_general; }

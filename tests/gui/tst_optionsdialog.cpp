@@ -6,6 +6,7 @@
 #include "SoundFileDialog.h"
 #include "SoundsPage.h"
 #include "TForm2.h"
+#include "ThemeControls.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -99,6 +100,33 @@ private slots:
         QCOMPARE(stored("HotKeys"), QString("0")); // saved with this Apply, not the next
         QCOMPARE(stored("use_SNTP"), QString("0"));
         QVERIFY(m_fakes->hotkeys->hotkeys().isEmpty());
+    }
+
+    // Choosing a theme tries it on the clock without saving; deleting the last one applies the
+    // built-in look of a theme.
+    void themesChooseAndDelete() {
+        QFile ini(qEnvironmentVariable("HORVEL_TEST_ROOT") + "/themes.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Red]\nFColor=255\nFSize=20\n");
+        ini.close();
+        ClockSession& session = start();
+        QTRY_VERIFY(session.window().isVisible());
+        ThemeControls& themes = session.options().interfacePage().themes();
+        QCOMPARE(themes.themeNames(), QStringList{"Red"});
+        session.options().show();
+        auto* combo = find<QComboBox>("ComboBox2");
+        combo->setCurrentIndex(0);
+        themes.ComboBox2Click();
+        QCOMPARE(session.settings().FColor, 255);
+        QCOMPARE(session.window().face().look().fontColor, QColor(Qt::red));
+        QVERIFY(stored("FColor").isEmpty()); // tried, not saved
+
+        themes.btDeleteClick();
+        QVERIFY(themes.themeNames().isEmpty());
+        QCOMPARE(session.settings().FSize, 14);
+        QCOMPARE(session.settings().Color, 0xFF0000);
+        QCOMPARE(session.settings().theme_id, QString());
+        session.options().reject();
     }
 
     void pagesWrapAndBoxesDepend() {
