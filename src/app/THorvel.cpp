@@ -7,8 +7,10 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QWindow>
 
 THorvel::THorvel(const Clock& clock, const WindowPlace& place, QWidget* parent)
@@ -206,6 +208,20 @@ void THorvel::showEvent(QShowEvent*) {
 
 void THorvel::mousePressEvent(QMouseEvent* event) {
     emit pressed();
+    // A window manager's move loop, started by the first press, takes the release, and Qt then
+    // never sees a double click: two presses close in time and place make one here.
+    const QPoint at = event->globalPosition().toPoint();
+    if (event->button() == Qt::LeftButton && m_lastPress.isValid() &&
+        m_lastPress.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+        (at - m_lastPressAt).manhattanLength() <=
+            QGuiApplication::styleHints()->startDragDistance()) {
+        m_lastPress.invalidate();
+        m_doubleClickSent = true;
+        emit doubleClicked();
+        return;
+    }
+    m_lastPress.start();
+    m_lastPressAt = at;
     // The user takes over: whatever the window system reports from now on is the truth. The press
     // itself tells where the window really is; Qt's own idea can still be the frame's origin right
     // after the window manager has framed the window, and the move loop starts from it.
@@ -233,7 +249,9 @@ void THorvel::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void THorvel::mouseDoubleClickEvent(QMouseEvent*) {
-    emit doubleClicked();
+    // Without a move loop Qt reports the double click too, after the press that made it one.
+    if (!std::exchange(m_doubleClickSent, false))
+        emit doubleClicked();
 }
 
 void THorvel::contextMenuEvent(QContextMenuEvent* event) {

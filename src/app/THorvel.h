@@ -3,6 +3,7 @@
 #include "ClockFace.h"
 #include "FormatLocale.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
@@ -114,4 +115,7 @@ private:
     std::optional<QPoint> m_requestedPosition; // a move of our own the system has not shown yet
     QPoint m_dragOffset;                       // for a drag without the window manager's move loop
     bool m_manualDrag = false;
+    QElapsedTimer m_lastPress; // the left press before, for a double click
+    QPoint m_lastPressAt;
+    bool m_doubleClickSent = false;
 };

@@ -29,6 +29,7 @@ InterfacePage::InterfacePage(OptionsHost& host, FormatHistory& history, QWidget*
     FormatComboBox->setObjectName(QStringLiteral("FormatComboBox"));
     FormatComboBox->setEditable(true);
     FormatComboBox->setInsertPolicy(QComboBox::NoInsert);
+    FormatComboBox->installEventFilter(this);
     FormatComboBox->lineEdit()->installEventFilter(this);
     auto* formatLabel = new QLabel(QStringLiteral("Format:"), format);
     formatLabel->setBuddy(FormatComboBox);
@@ -134,7 +135,7 @@ void InterfacePage::showSample() {
 }
 
 bool InterfacePage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FormatComboBox->lineEdit()) {
+    if (watched == FormatComboBox || watched == FormatComboBox->lineEdit()) {
         if (event->type() == QEvent::FocusIn)
             emit formatFocusChanged(true);
         else if (event->type() == QEvent::FocusOut)

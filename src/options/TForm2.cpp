@@ -154,6 +154,14 @@ void TForm2::showPage(int page) {
     m_page = page;
     m_pageButtons->button(page)->setChecked(true);
     m_stack->setCurrentIndex(page);
+    // The keyboard goes on into the page: its first field takes the focus.
+    const QList<QWidget*> fields = m_stack->currentWidget()->findChildren<QWidget*>();
+    for (QWidget* field : fields) {
+        if ((field->focusPolicy() & Qt::TabFocus) && field->isEnabled()) {
+            field->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
 }
 
 void TForm2::nexttab1Click() {

@@ -199,6 +199,10 @@ private slots:
         QCOMPARE(entered.count(), 1);
         QCOMPARE(left.count(), 1);
         QCOMPARE(doubled.count(), 1);
+        // Two presses, their releases taken by a window manager's move loop, are one too.
+        QTest::mousePress(clock.get(), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mousePress(clock.get(), Qt::LeftButton, {}, QPoint(4, 3));
+        QCOMPARE(doubled.count(), 2);
         QCOMPARE(menu.count(), 1);
         QCOMPARE(menu.first().first().toPoint(), QPoint(52, 62));
         QCOMPARE(close.count(), 1);
