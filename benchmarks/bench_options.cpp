@@ -1,0 +1,72 @@
+// What the Options dialog costs the user: showing it (every page loaded from the clock's settings)
+// and one Apply of unchanged settings into a running clock, with the clock's real session on the
+// test fakes. Settings and the program folder go to a temporary folder, never the user's own.
+#include "ClockSession.h"
+#include "FakeClock.h"
+#include "FakeGlobalHotkeys.h"
+#include "ManualTimeChangeWatcher.h"
+#include "MemoryRunAtLogon.h"
+#include "NoWindowPlace.h"
+#include "Platform.h"
+#include "RecordingShell.h"
+#include "RecordingSoundDevice.h"
+#include "RecordingThreadPriority.h"
+#include "TForm2.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+Platform FakePlatform(const QString& folder) {
+    return Platform{std::make_unique<FakeClock>(),
+                    std::make_unique<MemoryRunAtLogon>(),
+                    std::make_unique<RecordingThreadPriority>(),
+                    std::make_unique<ManualTimeChangeWatcher>(),
+                    std::make_unique<FakeGlobalHotkeys>(),
+                    std::make_unique<RecordingSoundDevice>(),
+                    std::make_unique<RecordingShell>(),
+                    std::make_unique<NoWindowPlace>(),
+                    ProgramFolder(folder + QStringLiteral("/horvel"), folder, folder, {})};
+}
+
+ClockSession* g_session = nullptr;
+
+void OpenDialog(benchmark::State& state) {
+    TForm2& dialog = g_session->options();
+    for (auto _ : state) {
+        dialog.show(); // the activation loads every page
+        dialog.hide();
+    }
+}
+
+void ApplyDefaults(benchmark::State& state) {
+    TForm2& dialog = g_session->options();
+    dialog.show();
+    for (auto _ : state)
+        dialog.ApplyButtonClick();
+    dialog.hide();
+}
+
+BENCHMARK(OpenDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(ApplyDefaults)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(name, QFile::encodeName(home.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("VelmontDev"));
+    Platform platform = FakePlatform(home.path());
+    ClockSession session(platform);
+    g_session = &session;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
