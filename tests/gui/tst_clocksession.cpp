@@ -1,6 +1,7 @@
 #include "ClockSession.h"
 #include "FakePlatform.h"
 #include "SettingsStore.h"
+#include "StoredOptions.h"
 
 #include <QAction>
 #include <QImageReader>
@@ -15,15 +16,6 @@ class TestClockSession : public QObject {
     Platform& makePlatform(const QDateTime& now = QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56))) {
         m_fakes = std::make_unique<FakePlatform>(now);
         return m_fakes->platform;
-    }
-
-    static void store(const QString& name, const QString& value) {
-        SettingsStore::OpenKey()->setValue(SettingsStore::OptionsSection + '/' + name, value);
-    }
-    static QString stored(const QString& name) {
-        return SettingsStore::OpenKey()
-            ->value(SettingsStore::OptionsSection + '/' + name)
-            .toString();
     }
 
 private slots:
@@ -43,8 +35,8 @@ private slots:
             session.window().placeAt(QPoint(321, 45));
             session.Exit1Click();
         }
-        QCOMPARE(stored("Left"), QString("321"));
-        QCOMPARE(stored("Top"), QString("45"));
+        QCOMPARE(StoredOption("Left"), QString("321"));
+        QCOMPARE(StoredOption("Top"), QString("45"));
     }
 
     // The end of the session saves nothing.
@@ -53,7 +45,7 @@ private slots:
             ClockSession session(makePlatform());
             session.EndSession();
         }
-        QVERIFY(stored("Left").isEmpty());
+        QVERIFY(StoredOption("Left").isEmpty());
     }
 
     void timersFollowSettings_data() {
@@ -67,9 +59,9 @@ private slots:
     void timersFollowSettings() {
         QFETCH(QString, interval);
         QFETCH(int, msecs);
-        store("TInterval", interval);
-        store("HBeepEnabled", "0");
-        store("BlinkColon", "1");
+        StoreOption("TInterval", interval);
+        StoreOption("HBeepEnabled", "0");
+        StoreOption("BlinkColon", "1");
         ClockSession session(makePlatform());
         QCOMPARE(session.window().refreshInterval(), msecs);
         QVERIFY(session.window().isRefreshing());
@@ -86,7 +78,7 @@ private slots:
     }
 
     void priorityAppliedOnlyWhenItChanges() {
-        store("TimerPriority", "1");
+        StoreOption("TimerPriority", "1");
         ClockSession session(makePlatform());
         QCOMPARE(m_fakes->priority->levels, QList<int>{-2});
         session.ApplyThreadPriority(1);
@@ -98,9 +90,9 @@ private slots:
 
     // The menu's check items follow the settings at load, and are saved from their checks.
     void checkItemsLoadAndSave() {
-        store("Locked", "1");
-        store("TimerVisible", "1");
-        store("ShowTrayIcon", "0");
+        StoreOption("Locked", "1");
+        StoreOption("TimerVisible", "1");
+        StoreOption("ShowTrayIcon", "0");
         {
             ClockSession session(makePlatform());
             CommandTable& commands = session.commands();
@@ -111,8 +103,8 @@ private slots:
             commands.action(Command::LockPosition)->trigger();
             session.Exit1Click();
         }
-        QCOMPARE(stored("Locked"), QString("0"));
-        QCOMPARE(stored("TimerVisible"), QString("1"));
+        QCOMPARE(StoredOption("Locked"), QString("0"));
+        QCOMPARE(StoredOption("TimerVisible"), QString("1"));
     }
 
     void hiddenToggles() {
@@ -139,7 +131,7 @@ private slots:
 
     // A new screen size moves the clock by its anchor, and the new size is saved with it.
     void screenSizeMovesByAnchor() {
-        store("Anchor", "3");
+        StoreOption("Anchor", "3");
         ClockSession session(makePlatform());
         const QPoint before = session.window().currentPosition();
         session.AdjustToResolution(QSize(1280, 1024), QSize(800, 600));
@@ -153,8 +145,8 @@ private slots:
     // A command while a dialog opened from the clock is up is dropped, whether from the menu, a
     // double click, the tray or a hotkey; the new-alarm and new-timer hotkeys run regardless.
     void guardDropsCommands() {
-        store("HotKey0", "24699");
-        store("HotKey1", QString::number(0x4000 | 0x41));
+        StoreOption("HotKey0", "24699");
+        StoreOption("HotKey1", QString::number(0x4000 | 0x41));
         ClockSession session(makePlatform());
         QTRY_VERIFY(session.window().isVisible());
         CommandTable& commands = session.commands();
@@ -200,7 +192,7 @@ private slots:
         QFETCH(QString, oneClick);
         QFETCH(int, byClick);
         QFETCH(int, byDoubleClick);
-        store("TrayOneClick", oneClick);
+        StoreOption("TrayOneClick", oneClick);
         ClockSession session(makePlatform());
         int options = 0;
         session.commands().setHandler(Command::Options, [&] { ++options; });
@@ -211,9 +203,9 @@ private slots:
     }
 
     void hotkeysRegisteredWithTheirTexts() {
-        store("HotKey0", "24699");
-        store("HotKey6", QString::number(0x8000 | 0x41));
-        store("HotKey13", QString::number(0x4000 | 0x2E));
+        StoreOption("HotKey0", "24699");
+        StoreOption("HotKey6", QString::number(0x8000 | 0x41));
+        StoreOption("HotKey13", QString::number(0x4000 | 0x2E));
         ClockSession session(makePlatform());
         FakeGlobalHotkeys& hotkeys = *m_fakes->hotkeys;
         QCOMPARE(hotkeys.hotkeys().keys(), (QList<int>{0xB001, 0xB007, 0xB00E}));
@@ -239,8 +231,8 @@ private slots:
     }
 
     void hotkeysOffRegistersNothing() {
-        store("HotKeys", "0");
-        store("HotKey0", "24699");
+        StoreOption("HotKeys", "0");
+        StoreOption("HotKey0", "24699");
         ClockSession session(makePlatform());
         QVERIFY(m_fakes->hotkeys->hotkeys().isEmpty());
         QCOMPARE(session.settings().HotKeyTable[0], 24699);
@@ -248,7 +240,7 @@ private slots:
 
     // No hint over a dialog opened from the clock, nor with the hint switched off.
     void hintOnlyWhenAllowed() {
-        store("ShowHotkeysHint", "0");
+        StoreOption("ShowHotkeysHint", "0");
         ClockSession session(makePlatform());
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(&session.window(), &enter);
@@ -291,18 +283,18 @@ private slots:
         empty.close();
         if (!QImageReader::supportedImageFormats().contains("svg"))
             QSKIP("no SVG image plugin");
-        store("BGBitMapChecked", "1");
-        store("BGBitMapFileName", empty.fileName());
-        store("FGBitMapChecked", "1");
-        store("FGBitMapFileName", root + "/missing.png");
+        StoreOption("BGBitMapChecked", "1");
+        StoreOption("BGBitMapFileName", empty.fileName());
+        StoreOption("FGBitMapChecked", "1");
+        StoreOption("FGBitMapFileName", root + "/missing.png");
         {
             ClockSession session(makePlatform());
             QCOMPARE(session.settings().BGBitMapChecked, false);
             QCOMPARE(session.settings().FGBitMapChecked, true);
             session.Exit1Click();
         }
-        QCOMPARE(stored("BGBitMapChecked"), QString("0"));
-        QCOMPARE(stored("FGBitMapChecked"), QString("1"));
+        QCOMPARE(StoredOption("BGBitMapChecked"), QString("0"));
+        QCOMPARE(StoredOption("FGBitMapChecked"), QString("1"));
     }
 
     // A chime of twelve strikes plays on while the face goes on showing the seconds.
@@ -311,9 +303,9 @@ private slots:
         QFile chime(root + "/CHIME.WAV");
         QVERIFY(chime.open(QIODevice::WriteOnly));
         chime.close();
-        store("FileName1", "CHIME.WAV");
-        store("HBeepTimeProportional", "1");
-        store("HBeepInterval", "10");
+        StoreOption("FileName1", "CHIME.WAV");
+        StoreOption("HBeepTimeProportional", "1");
+        StoreOption("HBeepInterval", "10");
         ClockSession session(makePlatform(QDateTime(QDate(2000, 8, 1), QTime(11, 59, 59))));
         QTRY_VERIFY(session.window().isVisible());
         session.chimes().Timer2Timer();

@@ -5,6 +5,7 @@
 #include "SettingsStore.h"
 #include "SoundFileDialog.h"
 #include "SoundsPage.h"
+#include "StoredOptions.h"
 #include "TForm2.h"
 #include "ThemeControls.h"
 
@@ -49,12 +50,6 @@ class TestOptionsDialog : public QObject {
         });
         m_session->commands().run(Command::Options);
     }
-    static QString stored(const QString& name) {
-        return SettingsStore::OpenKey()
-            ->value(SettingsStore::OptionsSection + '/' + name)
-            .toString();
-    }
-
 private slots:
     void init() { SettingsStore::OpenKey()->clear(); }
     void cleanup() {
@@ -68,14 +63,14 @@ private slots:
         QTRY_VERIFY(session.window().isVisible());
         editOptions([this] { find<QComboBox>("FormatComboBox")->setCurrentText("hh:mm"); });
         QCOMPARE(session.window().clockText(), QString("14:00"));
-        QCOMPARE(stored("TimeandDateFormat"), QString("hh:mm"));
+        QCOMPARE(StoredOption("TimeandDateFormat"), QString("hh:mm"));
         QCOMPARE(session.options().interfacePage().formatHistory().first(), QString("hh:mm"));
         QVERIFY(!session.commands().dialogBusy());
     }
 
     // The chime check follows the two chime boxes; the tray box shows a hidden clock again.
     void applyTakesEveryPage() {
-        SettingsStore::OpenKey()->setValue("Options/HotKey0", "24699");
+        StoreOption("HotKey0", "24699");
         ClockSession& session = start();
         QVERIFY(!m_fakes->hotkeys->hotkeys().isEmpty());
         QTRY_VERIFY(session.window().isVisible());
@@ -95,10 +90,10 @@ private slots:
         QVERIFY(session.window().isVisible());
         QVERIFY(!session.commands().action(Command::Hidden)->isVisible());
         QCOMPARE(session.window().refreshInterval(), 500);
-        QCOMPARE(stored("AlarmEnabled"), QString("0"));
-        QCOMPARE(stored("ShowTrayIcon"), QString("0"));
-        QCOMPARE(stored("HotKeys"), QString("0")); // saved with this Apply, not the next
-        QCOMPARE(stored("use_SNTP"), QString("0"));
+        QCOMPARE(StoredOption("AlarmEnabled"), QString("0"));
+        QCOMPARE(StoredOption("ShowTrayIcon"), QString("0"));
+        QCOMPARE(StoredOption("HotKeys"), QString("0")); // saved with this Apply, not the next
+        QCOMPARE(StoredOption("use_SNTP"), QString("0"));
         QVERIFY(m_fakes->hotkeys->hotkeys().isEmpty());
     }
 
@@ -119,7 +114,7 @@ private slots:
         themes.ComboBox2Click();
         QCOMPARE(session.settings().FColor, 255);
         QCOMPARE(session.window().face().look().fontColor, QColor(Qt::red));
-        QVERIFY(stored("FColor").isEmpty()); // tried, not saved
+        QVERIFY(StoredOption("FColor").isEmpty()); // tried, not saved
 
         themes.btDeleteClick();
         QVERIFY(themes.themeNames().isEmpty());
