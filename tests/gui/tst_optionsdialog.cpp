@@ -111,10 +111,14 @@ private slots:
         session.options().show();
         auto* combo = find<QComboBox>("ComboBox2");
         combo->setCurrentIndex(0);
+        find<QComboBox>("Edit2")->setCurrentText("OTHER.WAV"); // not applied by a theme
         themes.ComboBox2Click();
         QCOMPARE(session.settings().FColor, 255);
+        QVERIFY(session.settings().FileName1.isEmpty());
         QCOMPARE(session.window().face().look().fontColor, QColor(Qt::red));
         QVERIFY(StoredOption("FColor").isEmpty()); // tried, not saved
+        themes.NewTheme("red"); // the same name in another case: overwritten, listed once
+        QCOMPARE(themes.themeNames(), QStringList{"Red"});
 
         themes.btDeleteClick();
         QVERIFY(themes.themeNames().isEmpty());
