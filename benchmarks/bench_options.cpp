@@ -2,15 +2,7 @@
 // and one Apply of unchanged settings into a running clock, with the clock's real session on the
 // test fakes. Settings and the program folder go to a temporary folder, never the user's own.
 #include "ClockSession.h"
-#include "FakeClock.h"
-#include "FakeGlobalHotkeys.h"
-#include "ManualTimeChangeWatcher.h"
-#include "MemoryRunAtLogon.h"
-#include "NoWindowPlace.h"
-#include "Platform.h"
-#include "RecordingShell.h"
-#include "RecordingSoundDevice.h"
-#include "RecordingThreadPriority.h"
+#include "FakePlatform.h"
 #include "TForm2.h"
 
 #include <QApplication>
@@ -18,18 +10,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-Platform FakePlatform(const QString& folder) {
-    return Platform{std::make_unique<FakeClock>(),
-                    std::make_unique<MemoryRunAtLogon>(),
-                    std::make_unique<RecordingThreadPriority>(),
-                    std::make_unique<ManualTimeChangeWatcher>(),
-                    std::make_unique<FakeGlobalHotkeys>(),
-                    std::make_unique<RecordingSoundDevice>(),
-                    std::make_unique<RecordingShell>(),
-                    std::make_unique<NoWindowPlace>(),
-                    ProgramFolder(folder + QStringLiteral("/horvel"), folder, folder, {})};
-}
 
 ClockSession* g_session = nullptr;
 
@@ -56,14 +36,15 @@ BENCHMARK(ApplyDefaults)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+    for (const char* name :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "HORVEL_TEST_ROOT"})
         qputenv(name, QFile::encodeName(home.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("VelmontDev"));
-    Platform platform = FakePlatform(home.path());
-    ClockSession session(platform);
+    FakePlatform fakes(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56)));
+    ClockSession session(fakes.platform);
     g_session = &session;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

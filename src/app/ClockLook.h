@@ -4,7 +4,6 @@
 #include "Settings.h"
 
 // The clock font and the face's look as the settings keep them, and back.
-QFont ClockFontFromSettings(const Settings& settings);
 void StoreClockFont(const QFont& font, const QColor& color, Settings& settings);
 FaceLook LookFromSettings(const Settings& settings);
 // The look's settings (font, colours, style, pictures, theme) from one record into another.
