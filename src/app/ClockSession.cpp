@@ -1,5 +1,6 @@
 #include "ClockSession.h"
 
+#include "AlarmStore.h"
 #include "ClockLook.h"
 #include "Platform.h"
 #include "ScreenAnchor.h"
@@ -24,8 +25,8 @@ int PriorityLevel(int index) {
 
 ClockSession::ClockSession(Platform& platform, QObject* parent)
     : QObject(parent), m_platform(platform), m_player(*platform.sound, platform.folder),
-      m_window(*platform.clock, *platform.windowPlace), m_menu(m_commands),
-      m_hotkeys(*platform.hotkeys, m_commands),
+      m_launcher(m_player, *platform.shell), m_window(*platform.clock, *platform.windowPlace),
+      m_menu(m_commands), m_hotkeys(*platform.hotkeys, m_commands),
       m_hint(m_window, m_hotkeys, [this] { return m_commands.dialogBusy(); }),
       m_chimes(*platform.clock, m_player) {
     FormCreate();
@@ -35,6 +36,7 @@ ClockSession::~ClockSession() {
     if (m_options)
         m_options->SaveLists();
     m_options.reset();
+    SaveAlarms();
     if (!SkipSave)
         SaveSettingsNow();
     m_hotkeys.UnregisterHotkeys();
@@ -47,7 +49,10 @@ void ClockSession::FormCreate() {
     {
         const std::unique_ptr<QSettings> key = SettingsStore::OpenKey();
         m_settings = SettingsStore::LoadSettings(*key);
+        AlarmStore::LoadAlarmList(*key, m_alarmList);
     }
+    // Every change reaches the disk at once: a crash or a power cut loses no alarm and no stamp.
+    connect(&m_alarmList, &AlarmList::changed, this, &ClockSession::SaveAlarms);
     ApplyLoadedSettings();
     // The window stays unmapped until the first refresh has given it its region, so there is no
     // flash of an unshaped rectangle at start.
@@ -331,6 +336,11 @@ void ClockSession::EndSession() {
     m_exiting = true;
     StopTimers();
     QCoreApplication::quit();
+}
+
+void ClockSession::SaveAlarms() {
+    const std::unique_ptr<QSettings> key = SettingsStore::OpenKey();
+    AlarmStore::SaveAlarmList(*key, m_alarmList);
 }
 
 void ClockSession::SaveSettingsNow() {

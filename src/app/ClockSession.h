@@ -1,8 +1,10 @@
 #pragma once
 
+#include "AlarmList.h"
 #include "Chimes.h"
 #include "ClockHotkeys.h"
 #include "ClockMenu.h"
+#include "CommandLauncher.h"
 #include "CommandTable.h"
 #include "HintController.h"
 #include "MediaPlayer.h"
@@ -36,6 +38,7 @@ public:
     const HintController& hint() const { return m_hint; }
     Chimes& chimes() { return m_chimes; }
     const MediaPlayer& player() const { return m_player; }
+    AlarmList& alarmList() { return m_alarmList; }
     int appliedPriorityIndex() const { return m_appliedPriority; }
 
     // Moves the clock by the change of screen size, by its anchor; the new size is then saved.
@@ -87,10 +90,13 @@ private:
     void PopupMenu1Popup();
     void StopTimers();
     void SaveSettingsNow();
+    void SaveAlarms();
 
     Platform& m_platform;
     Settings m_settings;
     MediaPlayer m_player;
+    CommandLauncher m_launcher;
+    AlarmList m_alarmList;
     CommandTable m_commands;
     THorvel m_window;
     ClockMenu m_menu;

@@ -1,0 +1,37 @@
+#include "AlarmStore.h"
+
+#include "AlarmList.h"
+
+#include <QSettings>
+
+namespace AlarmStore {
+
+std::vector<AlarmRec> Parse(const QByteArray& value) {
+    std::vector<AlarmRec> records;
+    const qsizetype count = value.size() / AlarmRec::Size;
+    records.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i)
+        records.push_back(AlarmRec::fromBytes(value.constData() + i * AlarmRec::Size));
+    return records;
+}
+
+QByteArray Serialise(const std::vector<AlarmRec>& records) {
+    QByteArray value;
+    value.reserve(qsizetype(records.size()) * AlarmRec::Size);
+    for (const AlarmRec& record : records)
+        value += record.bytes();
+    return value;
+}
+
+void LoadAlarmList(QSettings& key, AlarmList& list) {
+    list.assign(Parse(key.value(AlarmValue).toByteArray()));
+}
+
+void SaveAlarmList(QSettings& key, const AlarmList& list) {
+    key.remove(AlarmValue);
+    if (!list.isEmpty())
+        key.setValue(AlarmValue, Serialise(list.records()));
+    key.sync();
+}
+
+} // namespace AlarmStore
