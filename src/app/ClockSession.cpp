@@ -25,8 +25,9 @@ int PriorityLevel(int index) {
 
 ClockSession::ClockSession(Platform& platform, QObject* parent)
     : QObject(parent), m_platform(platform), m_player(*platform.sound, platform.folder),
-      m_launcher(m_player, *platform.shell), m_window(*platform.clock, *platform.windowPlace),
-      m_menu(m_commands), m_hotkeys(*platform.hotkeys, m_commands),
+      m_launcher(m_player, *platform.shell), m_alarms(m_alarmList, *platform.clock, m_launcher),
+      m_window(*platform.clock, *platform.windowPlace), m_menu(m_commands),
+      m_hotkeys(*platform.hotkeys, m_commands),
       m_hint(m_window, m_hotkeys, [this] { return m_commands.dialogBusy(); }),
       m_chimes(*platform.clock, m_player) {
     FormCreate();
@@ -45,6 +46,7 @@ ClockSession::~ClockSession() {
 void ClockSession::FormCreate() {
     m_tray.setContextMenu(&m_menu);
     ConnectWindow();
+    ConnectAlarms();
     InstallHandlers();
     {
         const std::unique_ptr<QSettings> key = SettingsStore::OpenKey();
@@ -105,6 +107,21 @@ void ClockSession::InstallHandlers() {
     m_commands.setHandler(Command::Exit, [this] { Exit1Click(); });
 }
 
+void ClockSession::ConnectAlarms() {
+    AlarmNotifier& notifier = m_alarms.notifier();
+    connect(&notifier, &AlarmNotifier::raiseRequested, this, [this] {
+        m_window.activateWindow();
+        m_window.BringToTop();
+    });
+    connect(&notifier, &AlarmNotifier::flashingChanged, this, &ClockSession::SetTrayFlashing);
+    connect(&notifier, &AlarmNotifier::restoreRequested, &m_window, &THorvel::BringToTop);
+}
+
+void ClockSession::ApplyAlarmSettings() {
+    m_alarms.notifier().setFlashAllowed(m_settings.ShowTrayIcon && m_settings.FlashAlarm);
+    m_alarms.setEnabled(m_settings.AlarmEnabled);
+}
+
 void ClockSession::PopupMenu1Popup() {
     m_hint.Dismiss();
     m_window.activateWindow();
@@ -126,6 +143,7 @@ void ClockSession::ApplyLoadedSettings() {
     m_commands.action(Command::ShowTimersList)->setChecked(m_settings.TimerVisible);
     m_tray.ShowAfterStart(m_settings.ShowTrayIcon);
     m_chimes.setSettings(chimeSettings());
+    ApplyAlarmSettings();
     if (!m_settings.HomePage.isEmpty())
         m_commands.setHandler(Command::HomePage, [this] { Velmonthomepage1Click(); });
 }
@@ -208,9 +226,12 @@ TForm2& ClockSession::options() {
 }
 
 void ClockSession::TimeandDateformat1Click() {
+    // No alarm is checked while its list may be edited.
+    m_alarms.pause();
     options().exec();
     m_window.BringToTop();
     m_chimes.setSettings(chimeSettings());
+    ApplyAlarmSettings();
 }
 
 bool ClockSession::isLocked() const {
@@ -263,6 +284,7 @@ void ClockSession::ApplyOptions(const Settings& e, bool hidden, bool save) {
     s.StartWithWindows = e.StartWithWindows;
     s.ShowTrayIcon = e.ShowTrayIcon;
     s.FlashAlarm = e.FlashAlarm;
+    m_alarms.notifier().setFlashAllowed(s.ShowTrayIcon && s.FlashAlarm);
     s.TrayOneClick = e.TrayOneClick;
     s.ShowHotkeysHint = e.ShowHotkeysHint;
     m_commands.action(Command::LockPosition)->setChecked(e.Locked);
@@ -317,6 +339,7 @@ void ClockSession::ApplyHiddenRules(bool hiddenChecked) {
 void ClockSession::StopTimers() {
     m_window.stopTimers();
     m_chimes.stop();
+    m_alarms.stop();
 }
 
 void ClockSession::Exit1Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AlarmList.h"
+#include "Alarms.h"
 #include "Chimes.h"
 #include "ClockHotkeys.h"
 #include "ClockMenu.h"
@@ -39,6 +40,7 @@ public:
     Chimes& chimes() { return m_chimes; }
     const MediaPlayer& player() const { return m_player; }
     AlarmList& alarmList() { return m_alarmList; }
+    Alarms& alarms() { return m_alarms; }
     int appliedPriorityIndex() const { return m_appliedPriority; }
 
     // Moves the clock by the change of screen size, by its anchor; the new size is then saved.
@@ -91,12 +93,15 @@ private:
     void StopTimers();
     void SaveSettingsNow();
     void SaveAlarms();
+    void ConnectAlarms();
+    void ApplyAlarmSettings();
 
     Platform& m_platform;
     Settings m_settings;
     MediaPlayer m_player;
     CommandLauncher m_launcher;
     AlarmList m_alarmList;
+    Alarms m_alarms;
     CommandTable m_commands;
     THorvel m_window;
     ClockMenu m_menu;

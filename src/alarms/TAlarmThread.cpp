@@ -1,0 +1,78 @@
+#include "TAlarmThread.h"
+
+#include "AlarmRules.h"
+#include "Clock.h"
+
+#include <utility>
+#include <vector>
+
+using namespace AlarmRules;
+
+TAlarmThread::TAlarmThread(AlarmList& list, const Clock& clock, FireFunction fire)
+    : m_list(list), m_clock(clock), m_fire(std::move(fire)), StartMoment(clock.now()) {}
+
+void TAlarmThread::Execute() {
+    const QDateTime now = m_clock.now();
+    const QDateTime minute = Minute(now);
+    // Taken at the start: passes that run inside this one's message windows are ordinary ones.
+    const bool first = std::exchange(FirstCheck, false);
+    CatchUp catchUp;
+    if (first) {
+        // The missed minutes are the ones before the program started.
+        catchUp.upTo = Minute(StartMoment);
+    } else if (m_lastMinute.isValid() && m_lastMinute.secsTo(minute) > 60) {
+        // The clock jumped forward between two ticks: a resume, or the clock was set.
+        catchUp.after = m_lastMinute;
+        catchUp.upTo = minute.addSecs(-60);
+    }
+    m_lastMinute = minute;
+    if (m_list.isEmpty())
+        return;
+
+    std::vector<AlarmList::Id> walk;
+    walk.reserve(size_t(m_list.count()));
+    for (int i = m_list.count() - 1; i >= 0; --i)
+        walk.push_back(m_list.idAt(i));
+    const AlarmRec::Stamp stamp = StampOf(minute);
+    int place = m_list.count() - 1;
+    for (const AlarmList::Id id : walk) {
+        if (m_stopped)
+            return;
+        const int index = m_list.indexOf(id, place--);
+        if (index < 0)
+            continue; // removed while an earlier alarm's message was up
+        const Verdict verdict = Test(m_list.at(index), now, minute, catchUp);
+        if (!verdict.timePassed)
+            continue;
+        // Before firing: a pass that runs during the message window must not fire it again.
+        m_list.setLastTrigger(index, stamp);
+        if (!verdict.datePassed)
+            continue;
+        const AlarmRec record = m_list.at(index);
+        if (record.deleteAfterExecution())
+            m_list.removeAt(index);
+        m_fire(record);
+    }
+}
+
+TAlarmThread::Verdict TAlarmThread::Test(const AlarmRec& r, const QDateTime& now,
+                                         const QDateTime& minute, const CatchUp& catchUp) {
+    Verdict v;
+    if (!r.useTime()) {
+        // Without a time an alarm would match every second of its day: once a day is enough.
+        const QDateTime last = MinuteOf(r.lastTrigger());
+        v.timePassed = !last.isValid() || last.date() != minute.date();
+        v.datePassed = DateMatches(r, minute.date());
+        return v;
+    }
+    v.timePassed = TimeMatches(r, minute);
+    v.datePassed = DateMatches(r, minute.date());
+    if (!(v.timePassed && v.datePassed) && r.executeIfOverdue() && catchUp.upTo.isValid() &&
+        MissedOccurrence(r, catchUp.after, catchUp.upTo, now)) {
+        v.timePassed = true;
+        v.datePassed = true;
+    }
+    if (v.timePassed && r.lastTrigger() == StampOf(minute))
+        v.timePassed = false;
+    return v;
+}

@@ -1,0 +1,289 @@
+#include "AlarmList.h"
+#include "AlarmRules.h"
+#include "DateTimeValue.h"
+#include "FakeClock.h"
+#include "TAlarmThread.h"
+
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QDate Monday(2026, 12, 14);
+
+AlarmRec Alarm(const QString& message, QTime at, bool overdue = false) {
+    AlarmRec r;
+    r.setMessage(message);
+    r.setUseTime(true);
+    r.setAlarmTime(DateTimeValues::EncodeTime(at.hour(), at.minute(), 17)); // seconds never count
+    r.setRecurrence(AlarmRec::EveryDay);
+    r.setExecuteIfOverdue(overdue);
+    return r;
+}
+
+AlarmRec Dated(const QString& message, QTime at, QDate date, AlarmRec::Recurrence recurrence) {
+    AlarmRec r = Alarm(message, at);
+    r.setUseDate(true);
+    r.setAlarmDate(DateTimeValues::Encode(date.year(), date.month(), date.day(), 13, 5));
+    r.setRecurrence(recurrence);
+    return r;
+}
+
+// A list, a fake clock and a checker that records what it fires.
+struct Bench {
+    explicit Bench(const QDateTime& start) : clock(start) {}
+
+    void runEverySecond(const QDateTime& from, const QDateTime& to) {
+        for (QDateTime t = from; t <= to; t = t.addSecs(1))
+            passAt(t);
+    }
+    void passAt(const QDateTime& t) {
+        clock.set(t);
+        checker.Execute();
+    }
+
+    FakeClock clock;
+    AlarmList list;
+    QStringList fired;
+    std::function<void(const AlarmRec&)> onFire;
+    TAlarmThread checker{list, clock, [this](const AlarmRec& r) {
+                             fired << r.message();
+                             if (onFire)
+                                 onFire(r);
+                         }};
+};
+
+QDateTime At(QDate day, int hour, int minute, int second = 0) {
+    return QDateTime(day, QTime(hour, minute, second));
+}
+
+} // namespace
+
+class TestAlarmCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A pass every second: an alarm fires once in its minute, on the days its rule allows.
+    void firesOncePerDueMinute_data() {
+        QTest::addColumn<AlarmRec>("alarm");
+        QTest::addColumn<QList<QDate>>("days");
+        QTest::addColumn<QList<QDate>>("firingDays");
+        const QList<QDate> week = {Monday,
+                                   Monday.addDays(1),
+                                   Monday.addDays(2),
+                                   Monday.addDays(3),
+                                   Monday.addDays(4),
+                                   Monday.addDays(5),
+                                   Monday.addDays(6),
+                                   Monday.addDays(7)};
+        const QTime seven(7, 0);
+        QTest::newRow("every day") << Alarm("daily", seven) << week << week;
+        QTest::newRow("weekly on Mondays")
+            << Dated("weekly", seven, QDate(2020, 1, 6), AlarmRec::EveryWeek) << week
+            << QList<QDate>{Monday, Monday.addDays(7)};
+        const QList<QDate> christmasEves = {QDate(2026, 12, 23), QDate(2026, 12, 24),
+                                            QDate(2027, 12, 24), QDate(2028, 12, 24)};
+        const QList<QDate> onlyEves = {QDate(2026, 12, 24), QDate(2027, 12, 24),
+                                       QDate(2028, 12, 24)};
+        QTest::newRow("yearly on 24 December")
+            << Dated("yearly", seven, QDate(2001, 12, 24), AlarmRec::EveryYear) << christmasEves
+            << onlyEves;
+        QTest::newRow("just once, year not compared")
+            << Dated("once", seven, QDate(2001, 12, 24), AlarmRec::JustOnce) << christmasEves
+            << onlyEves;
+        QTest::newRow("every day ignores the date")
+            << Dated("daily dated", seven, QDate(2001, 12, 24), AlarmRec::EveryDay) << week << week;
+    }
+    void firesOncePerDueMinute() {
+        QFETCH(AlarmRec, alarm);
+        QFETCH(QList<QDate>, days);
+        QFETCH(QList<QDate>, firingDays);
+        Bench bench(At(days.first(), 6, 0));
+        bench.checker.Execute(); // the first pass is behind us
+        bench.list.append(alarm);
+        for (const QDate& day : days) {
+            bench.fired.clear();
+            bench.runEverySecond(At(day, 6, 59, 57), At(day, 7, 1, 2));
+            QCOMPARE(bench.fired.size(), firingDays.contains(day) ? 1 : 0);
+        }
+        QCOMPARE(bench.list.count(), 1);
+    }
+
+    void deleteAfterExecutionRemovesBeforeFiring() {
+        Bench bench(At(Monday, 6, 59, 59));
+        AlarmRec gone = Alarm("gone", QTime(7, 0));
+        gone.setDeleteAfterExecution(true);
+        bench.list.append(Alarm("kept", QTime(7, 0)));
+        bench.list.append(gone);
+        QStringList listedWhenFired;
+        bench.onFire = [&](const AlarmRec&) {
+            QStringList lines;
+            for (int i = 0; i < bench.list.count(); ++i)
+                lines << bench.list.at(i).message();
+            listedWhenFired << lines.join('|');
+        };
+        bench.runEverySecond(At(Monday, 7, 0), At(Monday, 7, 0, 5));
+        // The last entry fires first, already out of the list; the other stays.
+        QCOMPARE(bench.fired, QStringList({"gone", "kept"}));
+        QCOMPARE(listedWhenFired, QStringList({"kept", "kept"}));
+        QCOMPARE(bench.list.count(), 1);
+    }
+
+    // A stamp from an earlier run that ended in this very minute keeps the alarm quiet.
+    void stampOfTheCurrentMinute() {
+        Bench bench(At(Monday, 7, 0, 30));
+        AlarmRec r = Alarm("daily", QTime(7, 0), true);
+        r.setLastTrigger({2026, 12, 14, 7, 0});
+        bench.list.append(r);
+        bench.runEverySecond(At(Monday, 7, 0, 31), At(Monday, 7, 1, 0));
+        QVERIFY(bench.fired.isEmpty());
+    }
+
+    void timeStampedEvenWhenTheDateFails() {
+        Bench bench(At(Monday, 6, 0));
+        bench.list.append(Dated("yearly", QTime(7, 0), QDate(2000, 1, 1), AlarmRec::EveryYear));
+        bench.passAt(At(Monday, 7, 0));
+        QVERIFY(bench.fired.isEmpty());
+        QCOMPARE(bench.list.at(0).lastTrigger(), AlarmRec::Stamp({2026, 12, 14, 7, 0}));
+    }
+
+    // Without a time an alarm would match every second of its day: it rings once a day.
+    void withoutATimeOncePerDay() {
+        Bench bench(At(Monday, 10, 0));
+        AlarmRec r = Alarm("all day", QTime(0, 0));
+        r.setUseTime(false);
+        bench.list.append(r);
+        bench.runEverySecond(At(Monday, 10, 0), At(Monday, 10, 3));
+        bench.runEverySecond(At(Monday.addDays(1), 0, 0), At(Monday.addDays(1), 0, 1));
+        QCOMPARE(bench.fired.size(), 2);
+    }
+
+    // Values that name no time never ring: not a number, infinite, beyond year 9999.
+    void unreadableTimesNeverRing() {
+        Bench bench(At(Monday, 0, 0));
+        bench.checker.Execute();
+        for (const double bad : {std::numeric_limits<double>::quiet_NaN(),
+                                 std::numeric_limits<double>::infinity(), -1e300, 1e300}) {
+            AlarmRec time = Alarm("bad time", QTime(0, 0), true);
+            time.setAlarmTime(bad);
+            AlarmRec date = Dated("bad date", QTime(12, 0), Monday, AlarmRec::EveryWeek);
+            date.setAlarmDate(bad);
+            bench.list.append(time);
+            bench.list.append(date);
+        }
+        for (QDateTime t = At(Monday, 0, 0); t < At(Monday.addDays(1), 0, 0); t = t.addSecs(60))
+            bench.passAt(t);
+        QVERIFY(bench.fired.isEmpty());
+    }
+
+    // Alarms due in the same minute ring last entry first.
+    void sameMinuteInReverseOrder() {
+        Bench bench(At(Monday, 6, 0));
+        for (const char* name : {"first", "second", "third"})
+            bench.list.append(Alarm(name, QTime(7, 0)));
+        bench.passAt(At(Monday, 7, 0));
+        QCOMPARE(bench.fired, QStringList({"third", "second", "first"}));
+    }
+
+    // A pass that runs while an earlier pass waits on a message window removes entries in front
+    // of the outer pass's place: the outer pass goes on with the right ones.
+    void nestedPassRemovingEntries() {
+        Bench bench(At(Monday, 6, 0));
+        bench.checker.Execute();
+        for (const char* name : {"X", "Y"}) {
+            AlarmRec r = Alarm(name, QTime(7, 1));
+            r.setDeleteAfterExecution(true);
+            bench.list.append(r);
+        }
+        for (const char* name : {"A", "B", "C"})
+            bench.list.append(Alarm(name, QTime(7, 0)));
+        bool nested = false;
+        bench.onFire = [&](const AlarmRec& r) {
+            if (r.message() == "C" && !std::exchange(nested, true)) {
+                bench.passAt(At(Monday, 7, 1, 5)); // the message window is still up
+                bench.passAt(At(Monday, 7, 1, 6));
+            }
+        };
+        bench.passAt(At(Monday, 7, 0, 59));
+        QCOMPARE(bench.fired, QStringList({"C", "Y", "X", "B", "A"}));
+        QCOMPARE(bench.list.count(), 3);
+    }
+
+    // Which missed alarms ring at the first pass after the start, or after a jump of the clock
+    // between two passes. A missed occurrence rings at most an hour late, once.
+    void overdue_data() {
+        QTest::addColumn<QTime>("due");
+        QTest::addColumn<bool>("overdueOn");
+        QTest::addColumn<QDateTime>("stamp");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QList<QDateTime>>("passes");
+        QTest::addColumn<int>("fires");
+        const QDateTime start = At(Monday, 7, 0, 3);
+        const QList<QDateTime> firstPass = {At(Monday, 7, 0, 4)};
+        const QDateTime none;
+        QTest::newRow("missed ten minutes ago")
+            << QTime(6, 50) << true << none << start << firstPass << 1;
+        QTest::newRow("without the option")
+            << QTime(6, 50) << false << none << start << firstPass << 0;
+        QTest::newRow("due in this very minute")
+            << QTime(7, 0) << true << none << start << firstPass << 1;
+        QTest::newRow("missed an hour ago")
+            << QTime(6, 0) << true << none << start << firstPass << 1;
+        QTest::newRow("missed more than an hour ago")
+            << QTime(5, 59) << true << none << start << firstPass << 0;
+        QTest::newRow("already rang for it")
+            << QTime(6, 50) << true << At(Monday, 6, 50) << start << firstPass << 0;
+        QTest::newRow("rang yesterday")
+            << QTime(6, 50) << true << At(Monday.addDays(-1), 6, 50) << start << firstPass << 1;
+        QTest::newRow("stamp from the future (clock set back)")
+            << QTime(6, 50) << true << At(Monday, 6, 55) << start << firstPass << 0;
+        QTest::newRow("yesterday's late alarm just after midnight")
+            << QTime(23, 30) << true << none << At(Monday, 0, 10) << QList{At(Monday, 0, 10, 1)}
+            << 1;
+        QTest::newRow("first pass hours after the start: only what was missed before it")
+            << QTime(8, 30) << true << none << start << QList{At(Monday, 9, 0)} << 0;
+        QTest::newRow("only once, however many passes")
+            << QTime(6, 50) << true << none << start
+            << QList{At(Monday, 7, 0, 4), At(Monday, 7, 0, 5), At(Monday, 7, 1)} << 1;
+        const QList<QDateTime> suspended = {At(Monday, 6, 40), At(Monday, 6, 40, 1),
+                                            At(Monday, 8, 10)};
+        QTest::newRow("minute slept through")
+            << QTime(7, 30) << true << none << At(Monday, 6, 40) << suspended << 1;
+        QTest::newRow("slept through, too long ago")
+            << QTime(7, 5) << true << none << At(Monday, 6, 40) << suspended << 0;
+        QTest::newRow("slept through, without the option")
+            << QTime(7, 30) << false << none << At(Monday, 6, 40) << suspended << 0;
+        QTest::newRow("clock set back: nothing to catch up")
+            << QTime(6, 58) << true << none << At(Monday, 8, 0)
+            << QList{At(Monday, 8, 0), At(Monday, 8, 0, 1), At(Monday, 7, 20)} << 0;
+    }
+    void overdue() {
+        QFETCH(QTime, due);
+        QFETCH(bool, overdueOn);
+        QFETCH(QDateTime, stamp);
+        QFETCH(QDateTime, start);
+        QFETCH(QList<QDateTime>, passes);
+        QFETCH(int, fires);
+        Bench bench(start);
+        AlarmRec r = Alarm("alarm", due, overdueOn);
+        if (stamp.isValid())
+            r.setLastTrigger(AlarmRules::StampOf(stamp));
+        bench.list.append(r);
+        for (const QDateTime& t : passes)
+            bench.passAt(t);
+        QCOMPARE(bench.fired.size(), fires);
+    }
+
+    void overdueFollowsTheDateRule() {
+        Bench bench(At(Monday, 7, 0, 3)); // a Monday
+        AlarmRec tuesdays = Dated("weekly", QTime(6, 50), QDate(2026, 12, 15), AlarmRec::EveryWeek);
+        tuesdays.setExecuteIfOverdue(true);
+        bench.list.append(tuesdays);
+        bench.passAt(At(Monday, 7, 0, 4));
+        QVERIFY(bench.fired.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAlarmCheck)
+#include "tst_alarmcheck.moc"
