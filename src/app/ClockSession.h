@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlarmEditing.h"
 #include "AlarmList.h"
 #include "Chimes.h"
 #include "ClockHotkeys.h"
@@ -38,7 +39,8 @@ public:
     const HintController& hint() const { return m_hint; }
     Chimes& chimes() { return m_chimes; }
     const MediaPlayer& player() const { return m_player; }
-    AlarmList& alarmList() { return m_alarmList; }
+    AlarmList& alarmList() override { return m_alarmList; }
+    AlarmEditing& alarmEditing() override { return m_alarmEditing; }
     int appliedPriorityIndex() const { return m_appliedPriority; }
 
     // Moves the clock by the change of screen size, by its anchor; the new size is then saved.
@@ -97,6 +99,7 @@ private:
     MediaPlayer m_player;
     CommandLauncher m_launcher;
     AlarmList m_alarmList;
+    AlarmEditing m_alarmEditing;
     CommandTable m_commands;
     THorvel m_window;
     ClockMenu m_menu;
