@@ -241,6 +241,38 @@ private slots:
         m_session->options().reject();
     }
 
+    // The list's shortcut menu, also reached by its keys: Enter modifies, Del deletes, Ins adds.
+    void alarmsByKeyboard() {
+        TForm2& dialog = dialogWithNewAlarm();
+        auto* view = onPage<QListView>("ListBox1");
+        QStringList items;
+        for (const QAction* action : view->actions())
+            items << action->text() + ' ' + action->shortcut().toString();
+        QCOMPARE(items, (QStringList{"Delete Item Del", "Insert Item Ins", "Modify Item Return"}));
+        QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        view->setFocus();
+        QSignalSpy shown(&m_session->alarmEditing(), &AlarmEditing::editorShown);
+        onEditor([](TForm3& e) {
+            e.findChild<QLineEdit*>("Edit1")->setText("Modified");
+            editorButton(e, "Button1");
+        });
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(line("Info1"), QString("Caption: \tModified"));
+        QCOMPARE(dialog.focusWidget(), view);
+        // The offscreen platform gives the activation back to no window by itself.
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(view, Qt::Key_Delete);
+        QVERIFY(m_session->alarmList().isEmpty());
+        onEditor([](TForm3& e) { editorButton(e, "Button1"); });
+        QTest::keyClick(view, Qt::Key_Insert);
+        QCOMPARE(m_session->alarmList().count(), 1);
+        dialog.reject();
+    }
+
     // Cancel and Esc put the list back as it was when the dialog was shown; the close box
     // leaves it as edited.
     void alarmsCancelRestores_data() {
