@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
@@ -236,6 +238,52 @@ private slots:
         QCOMPARE(f.shell.started.size(), 1);
         QCOMPARE(f.shell.started[0].program, QString("/usr/bin/mytool"));
         QCOMPARE(f.shell.started[0].arguments, QStringList{"--loud"});
+    }
+
+    // A file dropped on the command line puts in its path; Ctrl+Enter browses from the folder
+    // of the command, the program folder for a bare name.
+    void commandFromFiles_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("folder");
+        const QString root = qEnvironmentVariable("HORVEL_TEST_ROOT");
+        QTest::newRow("bare name") << "CAR.WAV" << root;
+        QTest::newRow("empty") << "" << root;
+        QTest::newRow("path with parameters") << "/usr/bin/true --quiet"
+                                              << "/usr/bin";
+        QTest::newRow("quoted path") << "\"/usr/share/x y.wav\""
+                                     << "/usr/share";
+    }
+    void commandFromFiles() {
+        QFETCH(QString, command);
+        QFETCH(QString, folder);
+        Fixture f;
+        QString browsedIn;
+        onEditor([&](TForm3& e) {
+            auto* edit = e.findChild<QLineEdit*>("Edit2");
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile("/tmp/a b.wav")});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+            QCOMPARE(edit->text(), QString("\"/tmp/a b.wav\""));
+
+            edit->setText(command);
+            QTimer::singleShot(0, &e, [&] {
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    qobject_cast<QFileDialog*>(QApplication::activeModalWidget()), 20000);
+                auto* browser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                browsedIn = browser->directory().absolutePath();
+                browser->reject();
+            });
+            QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+            QCOMPARE(edit->text(), command); // nothing chosen
+            cancel(e);
+        });
+        f.editing.NewAlarm(nullptr);
+        QCOMPARE(browsedIn, folder);
     }
 
     // Values no date can hold open as the nearest date, and come back as real dates.
