@@ -26,6 +26,7 @@ int PriorityLevel(int index) {
 ClockSession::ClockSession(Platform& platform, QObject* parent)
     : QObject(parent), m_platform(platform), m_player(*platform.sound, platform.folder),
       m_launcher(m_player, *platform.shell), m_alarms(m_alarmList, *platform.clock, m_launcher),
+      m_alarmEditing(m_alarmList, *platform.clock, m_launcher, platform.folder.folder()),
       m_window(*platform.clock, *platform.windowPlace), m_menu(m_commands),
       m_hotkeys(*platform.hotkeys, m_commands),
       m_hint(m_window, m_hotkeys, [this] { return m_commands.dialogBusy(); }),
@@ -105,6 +106,14 @@ void ClockSession::InstallHandlers() {
     });
     m_commands.setHandler(Command::Hidden, [this] { Hide1Click(); });
     m_commands.setHandler(Command::Exit, [this] { Exit1Click(); });
+    m_commands.setHandler(Command::NewAlarm, [this] {
+        // From its hotkey the command runs unguarded; while its editor is up the guarded
+        // commands still wait, and a dialog that was already up keeps its guard.
+        const bool busy = m_commands.dialogBusy();
+        m_commands.setDialogBusy(true);
+        m_alarmEditing.NewAlarm(nullptr);
+        m_commands.setDialogBusy(busy);
+    });
 }
 
 void ClockSession::ConnectAlarms() {

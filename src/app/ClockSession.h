@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlarmEditing.h"
 #include "AlarmList.h"
 #include "Alarms.h"
 #include "Chimes.h"
@@ -41,6 +42,8 @@ public:
     const MediaPlayer& player() const { return m_player; }
     AlarmList& alarmList() { return m_alarmList; }
     Alarms& alarms() { return m_alarms; }
+    AlarmList& alarmList() override { return m_alarmList; }
+    AlarmEditing& alarmEditing() override { return m_alarmEditing; }
     int appliedPriorityIndex() const { return m_appliedPriority; }
 
     // Moves the clock by the change of screen size, by its anchor; the new size is then saved.
@@ -102,6 +105,7 @@ private:
     CommandLauncher m_launcher;
     AlarmList m_alarmList;
     Alarms m_alarms;
+    AlarmEditing m_alarmEditing;
     CommandTable m_commands;
     THorvel m_window;
     ClockMenu m_menu;

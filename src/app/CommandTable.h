@@ -94,6 +94,8 @@ public:
 
     // Set while a dialog opened from the clock is up.
     bool dialogBusy() const { return m_dialogBusy; }
+    // For a dialog that a command opens outside the guard, as the unguarded hotkeys do.
+    void setDialogBusy(bool busy) { m_dialogBusy = busy; }
     // Set while a command runs because of a hotkey, whose own modifiers may include Shift.
     bool hotkeyDispatching() const { return m_hotkeyDispatching; }
 

@@ -1,35 +1,100 @@
 #include "AlarmsPage.h"
 
+#include "AlarmEditing.h"
+#include "AlarmInfo.h"
+#include "AlarmList.h"
 #include "Settings.h"
+#include "TabLabel.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AlarmsPage::AlarmsPage(QWidget* parent) : QWidget(parent) {
+namespace {
+
+QPushButton* PageButton(const char* caption, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QAction* ListAction(const char* caption, QList<QKeySequence> keys, QWidget* list) {
+    auto* action = new QAction(QString::fromLatin1(caption), list);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    list->addAction(action);
+    return action;
+}
+
+} // namespace
+
+AlarmsPage::AlarmsPage(AlarmList& list, AlarmEditing& editing, QWidget* parent)
+    : QWidget(parent), m_list(list), m_editing(editing), m_locale(FormatLocale::fromSystem()) {
     AlarmEnabledCheckBox = new QCheckBox(QStringLiteral("Enable alarms "), this);
     AlarmEnabledCheckBox->setObjectName(QStringLiteral("AlarmEnabledCheckBox"));
-    auto* list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("ListBox1"));
-    list->setAccessibleName(QStringLiteral("Alarms"));
-    list->setEnabled(false);
+    ListBox1 = new QListView(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(QStringLiteral("Alarms"));
+    ListBox1->setModel(&m_list);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    QAction* deleteItem = ListAction("Delete Item", {Qt::Key_Delete}, ListBox1);
+    QAction* insertItem = ListAction("Insert Item", {Qt::Key_Insert}, ListBox1);
+    QAction* modifyItem = ListAction("Modify Item", {Qt::Key_Return, Qt::Key_Enter}, ListBox1);
+
+    QPushButton* Button1 = PageButton("&New...", "Button1", this);
+    Button8 = PageButton("&Modify...", "Button8", this);
+    QPushButton* Button7 = PageButton("Delete", "Button7", this);
     auto* buttons = new QHBoxLayout;
-    for (const QString& caption :
-         {QStringLiteral("&New..."), QStringLiteral("&Modify..."), QStringLiteral("Delete")}) {
-        auto* button = new QPushButton(caption, this);
-        button->setEnabled(false);
-        buttons->addWidget(button);
-    }
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button8);
+    buttons->addWidget(Button7);
     buttons->addStretch(1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AlarmEnabledCheckBox);
-    layout->addWidget(list, 1);
+    layout->addWidget(ListBox1, 1);
     layout->addLayout(buttons);
-    for (int line = 0; line < 7; ++line)
-        layout->addWidget(new QLabel(this));
+    static const char* const names[] = {"Info1", "Info2", "info3", "info4",
+                                        "info5", "info6", "info7"};
+    // The values start after the longest caption.
+    const int tabStop = fontMetrics().horizontalAdvance(QStringLiteral("Command line: ")) +
+                        fontMetrics().averageCharWidth() * 2;
+    for (size_t line = 0; line < m_info.size(); ++line) {
+        auto* label = new TabLabel(this);
+        label->setObjectName(QString::fromLatin1(names[line]));
+        label->setTabStop(tabStop);
+        layout->addWidget(label);
+        m_info[line] = label;
+    }
+    QPalette highlighted = m_info[4]->palette();
+    highlighted.setColor(QPalette::WindowText, highlighted.color(QPalette::Highlight));
+    m_info[4]->setPalette(highlighted);
+
+    connect(Button1, &QPushButton::clicked, this, &AlarmsPage::NewAlarm);
+    connect(Button8, &QPushButton::clicked, this, &AlarmsPage::ModifyAlarm);
+    connect(Button7, &QPushButton::clicked, this, &AlarmsPage::DeleteAlarm);
+    connect(insertItem, &QAction::triggered, this, &AlarmsPage::NewAlarm);
+    connect(modifyItem, &QAction::triggered, this, &AlarmsPage::ModifyAlarm);
+    connect(deleteItem, &QAction::triggered, this, &AlarmsPage::DeleteAlarm);
+    connect(ListBox1, &QListView::doubleClicked, this, &AlarmsPage::ModifyAlarm);
+    connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &AlarmsPage::ShowAlarmInfo);
+    // A new alarm from anywhere (this page, the clock's command, the calendar) is selected.
+    connect(&m_list, &AlarmList::rowsInserted, this,
+            [this](const QModelIndex&, int, int last) { selectRow(last); });
+    connect(&m_list, &AlarmList::rowsInserted, this, &AlarmsPage::updateButtons);
+    connect(&m_list, &AlarmList::rowsRemoved, this, &AlarmsPage::updateButtons);
+    connect(&m_list, &AlarmList::modelReset, this, &AlarmsPage::updateButtons);
+    connect(&m_editing, &AlarmEditing::editorShown, this, [this] { paintListWhite(true); });
+    connect(&m_editing, &AlarmEditing::editorClosed, this, [this] { paintListWhite(false); });
+    updateButtons();
+    ShowAlarmInfo();
 }
 
 void AlarmsPage::load(const Settings& s) {
@@ -38,4 +103,62 @@ void AlarmsPage::load(const Settings& s) {
 
 void AlarmsPage::store(Settings& s) const {
     s.AlarmEnabled = AlarmEnabledCheckBox->isChecked();
+}
+
+void AlarmsPage::NewAlarm() {
+    m_editing.NewAlarm(window());
+    if (isVisible())
+        ListBox1->setFocus();
+}
+
+void AlarmsPage::ModifyAlarm() {
+    const int row = selectedIndex();
+    if (row >= 0) {
+        m_editing.ModifyAlarm(row, window());
+        ShowAlarmInfo();
+    }
+    ListBox1->setFocus();
+}
+
+void AlarmsPage::DeleteAlarm() {
+    m_editing.DeleteAlarm(selectedIndex());
+    ListBox1->clearSelection();
+    ListBox1->setFocus();
+    ShowAlarmInfo();
+}
+
+void AlarmsPage::ShowAlarmInfo() {
+    const int row = selectedIndex();
+    const AlarmInfoLines info = AlarmInfo(row >= 0 ? &m_list.at(row) : nullptr, m_locale);
+    for (size_t line = 0; line < m_info.size(); ++line)
+        m_info[line]->setText(info.lines[line]);
+    m_info[0]->setToolTip(info.messageHint);
+    m_info[1]->setToolTip(info.commandHint);
+}
+
+int AlarmsPage::selectedIndex() const {
+    const QModelIndexList rows = ListBox1->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.constFirst().row();
+}
+
+void AlarmsPage::selectRow(int row) {
+    const QModelIndex index = m_list.index(row);
+    ListBox1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    ListBox1->scrollTo(index);
+    ShowAlarmInfo();
+}
+
+void AlarmsPage::updateButtons() {
+    Button8->setEnabled(!m_list.isEmpty());
+}
+
+void AlarmsPage::paintListWhite(bool white) {
+    if (white) {
+        m_listPalette = ListBox1->palette();
+        QPalette palette = m_listPalette;
+        palette.setColor(QPalette::Base, Qt::white);
+        ListBox1->setPalette(palette);
+    } else {
+        ListBox1->setPalette(m_listPalette);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "Settings.h"
 
+class AlarmEditing;
+class AlarmList;
 class Clock;
 class ProgramFolder;
 class QColor;
@@ -23,6 +25,9 @@ public:
     virtual QString clockText() const = 0;
     virtual const Clock& clock() const = 0;
     virtual int refreshInterval() const = 0;
+    // The alarm list, edited in place by the Alarms page, and its editor.
+    virtual AlarmList& alarmList() = 0;
+    virtual AlarmEditing& alarmEditing() = 0;
 
     // Takes the edited record into the running clock. `hidden` is the dialog's "Hidden" box;
     // `save` is false while a theme is being tried, when nothing is written.

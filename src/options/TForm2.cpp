@@ -1,5 +1,6 @@
 #include "TForm2.h"
 
+#include "AlarmList.h"
 #include "AlarmsPage.h"
 #include "FormatHistory.h"
 #include "GeneralPage.h"
@@ -14,6 +15,7 @@
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -61,7 +63,8 @@ TForm2::TForm2(OptionsHost& host, QWidget* parent)
     : QDialog(parent), m_host(host), m_key(SettingsStore::OpenKey()),
       m_history(std::make_unique<FormatHistory>(*m_key)), m_internetSettings(host.settings()),
       m_general(new GeneralPage), m_interface(new InterfacePage(host, *m_history)),
-      m_sounds(new SoundsPage(host)), m_alarms(new AlarmsPage),
+      m_sounds(new SoundsPage(host)),
+      m_alarms(new AlarmsPage(host.alarmList(), host.alarmEditing())),
       m_internet(new InternetPage(m_internetSettings)), m_hotkeys(new HotkeysPage) {
     setWindowTitle(QStringLiteral("Options"));
     m_stack = new QStackedWidget(this);
@@ -82,7 +85,7 @@ TForm2::TForm2(OptionsHost& host, QWidget* parent)
         ApplyButtonClick();
         accept();
     });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TForm2::CancelBtnClick);
     connect(help, &QPushButton::clicked, this, [this] { m_host.openHelp(); });
     connect(m_apply, &QPushButton::clicked, this, [this] { ApplyButtonClick(); });
     connect(&m_interface->themes(), &ThemeControls::themeChosen, this,
@@ -182,12 +185,27 @@ void TForm2::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        CancelBtnClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm2::CancelBtnClick() {
+    m_host.alarmList().assign(AlarmSnapshot);
+    reject();
+}
+
 void TForm2::FormActivate() {
     const Settings& s = m_host.settings();
     m_sounds->load(s);
     m_general->load(s, m_host.isLocked(), m_host.isHidden(), m_host.priorityIndex());
     m_interface->load(s, m_host.refreshInterval());
     m_alarms->load(s);
+    m_alarms->ShowAlarmInfo();
+    AlarmSnapshot = m_host.alarmList().records();
     m_hotkeys->LoadHotkeysPage(s);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "AlarmRec.h"
 #include "Settings.h"
 
 #include <QDialog>
 #include <memory>
+#include <vector>
 
 class AlarmsPage;
 class FormatHistory;
@@ -39,16 +41,21 @@ public:
     // Takes every page into the settings and the running clock, then saves. While a chosen theme
     // is tried, nothing is saved and the Internet settings and the chime files stay as they are.
     void ApplyButtonClick(bool themeSelection = false);
+    // Cancel (the button or Esc): the alarm list as it was when the dialog was shown. The close
+    // box closes without this.
+    void CancelBtnClick();
     // The lists the dialog keeps, as the program ends.
     void SaveLists();
     GeneralPage& general() { return *m_general; }
     InterfacePage& interfacePage() { return *m_interface; }
     SoundsPage& sounds() { return *m_sounds; }
     InternetPage& internet() { return *m_internet; }
+    AlarmsPage& alarms() { return *m_alarms; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* makePageBar();
@@ -58,6 +65,7 @@ private:
     std::unique_ptr<QSettings> m_key; // for the lists, which are stored as they change
     std::unique_ptr<FormatHistory> m_history;
     Settings m_internetSettings; // what the Internet page holds between showings
+    std::vector<AlarmRec> AlarmSnapshot;
     GeneralPage* m_general;
     InterfacePage* m_interface;
     SoundsPage* m_sounds;

@@ -1,3 +1,5 @@
+#include "AlarmList.h"
+#include "AlarmsPage.h"
 #include "ClockSession.h"
 #include "FakePlatform.h"
 #include "GeneralPage.h"
@@ -7,15 +9,18 @@
 #include "SoundsPage.h"
 #include "StoredOptions.h"
 #include "TForm2.h"
+#include "TForm3.h"
 #include "ThemeControls.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
@@ -50,6 +55,39 @@ class TestOptionsDialog : public QObject {
         });
         m_session->commands().run(Command::Options);
     }
+    // Runs `act` on the alarm editor once it is up, from within the call that opens it.
+    void onEditor(std::function<void(TForm3&)> act) {
+        QTimer::singleShot(0, this, [act] {
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<TForm3*>(QApplication::activeModalWidget()),
+                                     20000);
+            auto* editor = qobject_cast<TForm3*>(QApplication::activeModalWidget());
+            act(*editor);
+            // A check that failed half way must not leave the test waiting on the editor.
+            if (editor->isVisible())
+                editor->reject();
+        });
+    }
+    static void editorButton(TForm3& editor, const char* name) {
+        editor.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    }
+    // The Options dialog shown on its Alarms page, with one new alarm made there.
+    TForm2& dialogWithNewAlarm() {
+        TForm2& dialog = start().options();
+        dialog.show();
+        dialog.showPage(TForm2::Alarms);
+        onEditor([](TForm3& e) { editorButton(e, "Button1"); });
+        onPage<QPushButton>("Button1")->click();
+        return dialog;
+    }
+    // A control of the Alarms page (other windows reuse some of its names).
+    template <typename T> T* onPage(const char* name) {
+        T* widget = m_session->options().alarms().findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qWarning("no %s on the Alarms page", name);
+        return widget;
+    }
+    QString line(const char* name) { return onPage<QLabel>(name)->text(); }
+
 private slots:
     void init() { SettingsStore::OpenKey()->clear(); }
     void cleanup() {
@@ -167,6 +205,146 @@ private slots:
         found.sort();
         // A plain substring test of the extension: ".WA" is part of ".WAV".
         QCOMPARE(found, (QStringList{"a.wav", "b.MP3", "c.mid", "e.wa"}));
+    }
+
+    // New adds a line and shows it; Delete without a selection removes nothing and shows the bare
+    // captions; Modify follows the list.
+    void alarmsNewAndDelete() {
+        dialogWithNewAlarm();
+        AlarmList& list = m_session->alarmList();
+        QCOMPARE(list.count(), 1);
+        auto* view = onPage<QListView>("ListBox1");
+        QCOMPARE(view->selectionModel()->selectedRows().value(0).row(), 0);
+        QCOMPARE(line("Info1"), QString("Caption: \t<Alarm Message!>"));
+        QCOMPARE(onPage<QLabel>("Info1")->toolTip(), QString("<Alarm Message!>"));
+        QCOMPARE(line("Info2"), QString("Command line: \tCAR.WAV"));
+        QCOMPARE(onPage<QLabel>("Info2")->toolTip(), QString("CAR.WAV"));
+        QCOMPARE(line("info5"), QString("Every day"));
+        QCOMPARE(line("info6"), QString("ExecuteIfOverdue: True"));
+        QVERIFY(onPage<QPushButton>("Button8")->isEnabled());
+
+        view->clearSelection();
+        onPage<QPushButton>("Button7")->click();
+        QCOMPARE(list.count(), 1);
+        const QStringList bare = {"Caption: ", "Command line: ", "Time: ", "Date: ", "", "", ""};
+        QStringList shown;
+        for (const char* name : {"Info1", "Info2", "info3", "info4", "info5", "info6", "info7"})
+            shown << line(name);
+        QCOMPARE(shown, bare);
+
+        view->selectionModel()->select(list.index(0), QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(line("Info1"), QString("Caption: \t<Alarm Message!>"));
+        onPage<QPushButton>("Button7")->click();
+        QVERIFY(list.isEmpty());
+        QCOMPARE(line("Info1"), QString("Caption: "));
+        QVERIFY(!onPage<QPushButton>("Button8")->isEnabled());
+        m_session->options().reject();
+    }
+
+    // The list's shortcut menu, also reached by its keys: Enter modifies, Del deletes, Ins adds.
+    void alarmsByKeyboard() {
+        TForm2& dialog = dialogWithNewAlarm();
+        auto* view = onPage<QListView>("ListBox1");
+        QStringList items;
+        for (const QAction* action : view->actions())
+            items << action->text() + ' ' + action->shortcut().toString();
+        QCOMPARE(items, (QStringList{"Delete Item Del", "Insert Item Ins", "Modify Item Return"}));
+        QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        view->setFocus();
+        QSignalSpy shown(&m_session->alarmEditing(), &AlarmEditing::editorShown);
+        onEditor([](TForm3& e) {
+            e.findChild<QLineEdit*>("Edit1")->setText("Modified");
+            editorButton(e, "Button1");
+        });
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(line("Info1"), QString("Caption: \tModified"));
+        QCOMPARE(dialog.focusWidget(), view);
+        // The offscreen platform gives the activation back to no window by itself.
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(view, Qt::Key_Delete);
+        QVERIFY(m_session->alarmList().isEmpty());
+        onEditor([](TForm3& e) { editorButton(e, "Button1"); });
+        QTest::keyClick(view, Qt::Key_Insert);
+        QCOMPARE(m_session->alarmList().count(), 1);
+        dialog.reject();
+    }
+
+    // Cancel and Esc put the list back as it was when the dialog was shown; the close box
+    // leaves it as edited.
+    void alarmsCancelRestores_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("alarms");
+        QTest::newRow("cancel button") << "cancel" << 0;
+        QTest::newRow("escape") << "escape" << 0;
+        QTest::newRow("close box") << "close" << 1;
+    }
+    void alarmsCancelRestores() {
+        QFETCH(QString, how);
+        QFETCH(int, alarms);
+        TForm2& dialog = dialogWithNewAlarm();
+        QCOMPARE(m_session->alarmList().count(), 1);
+        if (how == "cancel")
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        else if (how == "escape")
+            QTest::keyClick(onPage<QListView>("ListBox1"), Qt::Key_Escape);
+        else
+            dialog.close();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(m_session->alarmList().count(), alarms);
+    }
+
+    // While the editor is up the list is white; then it has its own colour again.
+    void alarmListWhileEditing() {
+        TForm2& dialog = start().options();
+        dialog.show();
+        dialog.showPage(TForm2::Alarms);
+        auto* view = onPage<QListView>("ListBox1");
+        QPalette yellow = view->palette();
+        yellow.setColor(QPalette::Base, Qt::yellow);
+        view->setPalette(yellow);
+        QColor during;
+        onEditor([&](TForm3& e) {
+            during = view->palette().color(QPalette::Base);
+            editorButton(e, "Button2");
+        });
+        onPage<QPushButton>("Button1")->click();
+        QCOMPARE(during, QColor(Qt::white));
+        QCOMPARE(view->palette().color(QPalette::Base), QColor(Qt::yellow));
+        QVERIFY(m_session->alarmList().isEmpty());
+        dialog.reject();
+    }
+
+    // The clock's New Alarm, from the menu or the hotkey, holds the guarded commands back while
+    // its editor is up and leaves the guard as it found it; the page selects the new line.
+    void clockNewAlarm() {
+        StoreOption("HotKey1", QString::number(0x4000 | 0x41));
+        ClockSession& session = start();
+        CommandTable& commands = session.commands();
+        int options = 0;
+        commands.setHandler(Command::Options, [&] { ++options; });
+        QVERIFY(commands.action(Command::NewAlarm)->isEnabled());
+        session.options(); // the page follows the list even while the dialog is closed
+        for (int i = 0; i < 2; ++i) {
+            onEditor([&](TForm3& e) {
+                QVERIFY(commands.dialogBusy());
+                commands.run(Command::Options);
+                editorButton(e, "Button1");
+            });
+            if (i == 0)
+                commands.run(Command::NewAlarm);
+            else
+                m_fakes->hotkeys->press(ClockHotkeys::FirstHotkeyId + 1);
+            QVERIFY(!commands.dialogBusy());
+            QCOMPARE(session.alarmList().count(), i + 1);
+            QCOMPARE(onPage<QListView>("ListBox1")->selectionModel()->selectedRows().value(0).row(),
+                     i);
+            QCOMPARE(line("Info1"), QString("Caption: \t<Alarm Message!>"));
+        }
+        QCOMPARE(options, 0);
     }
 
     // Every field of the pages is named for screen readers, by its label or its own caption.

@@ -1,0 +1,71 @@
+#include "AlarmEditing.h"
+
+#include "AlarmList.h"
+#include "Clock.h"
+#include "DateTimeValue.h"
+#include "TForm3.h"
+
+AlarmEditing::AlarmEditing(AlarmList& list, const Clock& clock, CommandLauncher& launcher,
+                           QString programFolder, QObject* parent)
+    : QObject(parent), m_list(list), m_clock(clock), m_launcher(launcher),
+      m_programFolder(std::move(programFolder)) {}
+
+AlarmEditing::~AlarmEditing() = default;
+
+int AlarmEditing::NewAlarm(QWidget* parent) {
+    writeNewAlarm(DateTimeValues::FromQDateTime(m_clock.now()), false);
+    return addFromBuffer(parent);
+}
+
+int AlarmEditing::NewAlarmOn(QDate date, QWidget* parent) {
+    writeNewAlarm(DateTimeValues::Encode(date.year(), date.month(), date.day()), true);
+    return addFromBuffer(parent);
+}
+
+bool AlarmEditing::ModifyAlarm(int index, QWidget* parent) {
+    if (index < 0 || index >= m_list.count())
+        return false;
+    AlarmEditBuffer = m_list.at(index);
+    if (!runEditor(parent))
+        return false;
+    m_list.replace(index, AlarmEditBuffer);
+    return true;
+}
+
+void AlarmEditing::DeleteAlarm(int index) {
+    m_list.removeAt(index);
+}
+
+// The buffer's stamp and reserved bytes stay as the last edit left them.
+void AlarmEditing::writeNewAlarm(double date, bool useDate) {
+    AlarmRec& r = AlarmEditBuffer;
+    r.setMessage(QStringLiteral("<Alarm Message!>"));
+    r.setCommand(QStringLiteral("CAR.WAV"));
+    r.setAlarmDate(date);
+    r.setAlarmTime(DateTimeValues::FromQDateTime(m_clock.now()));
+    r.setUseTime(true);
+    r.setUseDate(useDate);
+    r.setRecurrence(AlarmRec::JustOnce);
+    r.setExecuteIfOverdue(true);
+    r.setAutoClosingMessage(false);
+    r.setDeleteAfterExecution(true);
+}
+
+int AlarmEditing::addFromBuffer(QWidget* parent) {
+    if (!runEditor(parent))
+        return -1;
+    m_list.append(AlarmEditBuffer);
+    return m_list.count() - 1;
+}
+
+bool AlarmEditing::runEditor(QWidget* parent) {
+    if (!m_editor)
+        m_editor = std::make_unique<TForm3>(AlarmEditBuffer, m_launcher, m_programFolder);
+    // Over the window that asked, for this showing only: the editor outlives every one of them.
+    m_editor->setParent(parent, m_editor->windowFlags());
+    emit editorShown();
+    const bool accepted = m_editor->exec() == QDialog::Accepted;
+    m_editor->setParent(nullptr, m_editor->windowFlags());
+    emit editorClosed();
+    return accepted;
+}
