@@ -40,7 +40,6 @@ public:
     const HintController& hint() const { return m_hint; }
     Chimes& chimes() { return m_chimes; }
     const MediaPlayer& player() const { return m_player; }
-    AlarmList& alarmList() { return m_alarmList; }
     Alarms& alarms() { return m_alarms; }
     AlarmList& alarmList() override { return m_alarmList; }
     AlarmEditing& alarmEditing() override { return m_alarmEditing; }
