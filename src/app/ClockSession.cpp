@@ -6,6 +6,7 @@
 #include "ScreenAnchor.h"
 #include "SettingsStore.h"
 #include "TForm2.h"
+#include "TForm9.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -113,6 +114,10 @@ void ClockSession::InstallHandlers() {
         m_commands.setDialogBusy(true);
         m_alarmEditing.NewAlarm(nullptr);
         m_commands.setDialogBusy(busy);
+    });
+    m_commands.setHandler(Command::Calendar, [this] {
+        calendar().exec();
+        m_window.BringToTop();
     });
 }
 
@@ -232,6 +237,15 @@ TForm2& ClockSession::options() {
     if (!m_options)
         m_options = std::make_unique<TForm2>(*this);
     return *m_options;
+}
+
+TForm9& ClockSession::calendar() {
+    if (!m_calendar) {
+        m_calendar = std::make_unique<TForm9>(m_settings, *m_platform.clock);
+        connect(m_calendar.get(), &TForm9::addAlarmRequested, this,
+                [this](QDate date) { m_alarmEditing.NewAlarmOn(date, m_calendar.get()); });
+    }
+    return *m_calendar;
 }
 
 void ClockSession::TimeandDateformat1Click() {

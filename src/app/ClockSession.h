@@ -20,6 +20,7 @@
 
 struct Platform;
 class TForm2;
+class TForm9;
 
 // One run of the clock: it loads the settings when it starts and saves them when it ends, owns
 // the clock window, the menu with its commands, the hotkeys, the tray icon and the subsystems, and
@@ -70,6 +71,7 @@ public:
     void openHelp() override;
     // Made when first needed: a clock that is only looked at never pays for the dialog.
     TForm2& options();
+    TForm9& calendar();
 
 public slots:
     // The user's Exit: the settings are saved on the way out.
@@ -113,6 +115,7 @@ private:
     HintController m_hint;
     Chimes m_chimes;
     std::unique_ptr<TForm2> m_options;
+    std::unique_ptr<TForm9> m_calendar;
     int m_appliedPriority = 65535; // no priority applied yet
     bool m_exiting = false;
     bool SkipSave = false;

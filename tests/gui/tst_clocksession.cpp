@@ -1,10 +1,16 @@
+#include "AlarmStore.h"
 #include "ClockSession.h"
+#include "DateTimeValue.h"
 #include "FakePlatform.h"
 #include "SettingsStore.h"
 #include "StoredOptions.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm9.h"
 
 #include <QAction>
 #include <QImageReader>
+#include <QPushButton>
 #include <QtTest>
 
 // One run of the clock with the fake platform: what it loads, applies, dispatches and saves.
@@ -315,6 +321,89 @@ private slots:
         m_fakes->clock->advance(1000);
         session.window().Timer1Timer();
         QCOMPARE(session.window().clockText(), QString("12:00:01 08-01-2000 Tuesday"));
+    }
+
+    // The alarm list is read at start and written whenever it changes, stamps included, so a
+    // crash loses nothing; without alarms the value is gone.
+    void alarmsStoredAsTheyChange() {
+        AlarmRec stored;
+        stored.setMessage("from disk");
+        SettingsStore::OpenKey()->setValue(AlarmStore::AlarmValue, stored.bytes());
+        ClockSession session(makePlatform());
+        QCOMPARE(session.alarmList().count(), 1);
+        QCOMPARE(session.alarmList().at(0).bytes(), stored.bytes());
+        AlarmRec added;
+        added.setMessage("added");
+        session.alarmList().append(added);
+        QCOMPARE(SettingsStore::OpenKey()->value(AlarmStore::AlarmValue).toByteArray().size(), 832);
+        session.alarmList().setLastTrigger(0, {2000, 8, 1, 14, 0});
+        const QByteArray value =
+            SettingsStore::OpenKey()->value(AlarmStore::AlarmValue).toByteArray();
+        QCOMPARE(AlarmStore::Parse(value).front().lastTrigger(),
+                 AlarmRec::Stamp({2000, 8, 1, 14, 0}));
+        session.alarmList().assign({});
+        QVERIFY(!SettingsStore::OpenKey()->contains(AlarmStore::AlarmValue));
+    }
+
+    // No alarm is checked while the Options dialog is open; afterwards the switch decides.
+    void alarmChecksPauseForTheOptions_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("alarms on") << true;
+        QTest::newRow("alarms off") << false;
+    }
+    void alarmChecksPauseForTheOptions() {
+        QFETCH(bool, enabled);
+        StoreOption("AlarmEnabled", enabled ? "1" : "0");
+        ClockSession session(makePlatform());
+        QCOMPARE(session.alarms().isChecking(), enabled);
+        bool checkingWhileOpen = true;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget(), 20000);
+            checkingWhileOpen = session.alarms().isChecking();
+            session.options().reject();
+        });
+        session.commands().run(Command::Options);
+        QVERIFY(!checkingWhileOpen);
+        QCOMPARE(session.alarms().isChecking(), enabled);
+    }
+
+    // A due alarm brings the clock up and flashes the tray while its message is open.
+    void firingFlashesTheTray() {
+        ClockSession session(makePlatform(QDateTime(QDate(2000, 8, 1), QTime(13, 59, 59))));
+        AlarmRec r;
+        r.setMessage("tea");
+        r.setUseTime(true);
+        r.setAlarmTime(DateTimeValues::EncodeTime(14, 0));
+        session.alarmList().append(r);
+        session.alarms().checker().Execute();
+        m_fakes->clock->set(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 1)));
+        bool flashing = false;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget(), 20000);
+            flashing = session.tray().isFlashing();
+            QApplication::activeModalWidget()->close();
+        });
+        session.alarms().checker().Execute();
+        QVERIFY(flashing);
+        QVERIFY(!session.tray().isFlashing());
+    }
+
+    // A day chosen in the calendar becomes a "Just once" alarm on that day through the editor.
+    void calendarAddsAnAlarm() {
+        ClockSession session(makePlatform());
+        QVERIFY(session.commands().action(Command::Calendar)->isEnabled());
+        TForm9& calendar = session.calendar();
+        QTimer::singleShot(0, this, [] {
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<TForm3*>(QApplication::activeModalWidget()),
+                                     20000);
+            QApplication::activeModalWidget()->findChild<QPushButton*>("Button1")->click();
+        });
+        emit calendar.addAlarmRequested(QDate(2000, 12, 24));
+        QCOMPARE(session.alarmList().count(), 1);
+        const AlarmRec& added = session.alarmList().at(0);
+        QVERIFY(added.useDate());
+        QCOMPARE(added.recurrence(), AlarmRec::JustOnce);
+        QCOMPARE(DateTimeValues::Decode(added.alarmDate()).day, 24);
     }
 };
 
