@@ -11,5 +11,5 @@ HORVEL_RUN_PACKAGES=(
 )
 # In addition, to run every test:
 HORVEL_TEST_PACKAGES=(
-  openbox xdotool trayer
+  openbox xdotool trayer faketime
 )
