@@ -36,9 +36,11 @@ void AlarmEditing::DeleteAlarm(int index) {
     m_list.removeAt(index);
 }
 
-// The buffer's stamp and reserved bytes stay as the last edit left them.
+// The reserved bytes stay as the last edit left them; the stamp starts empty, or a new alarm
+// could take the stamp of the one modified before it and keep quiet in its first minute.
 void AlarmEditing::writeNewAlarm(double date, bool useDate) {
     AlarmRec& r = AlarmEditBuffer;
+    r.setLastTrigger({});
     r.setMessage(QStringLiteral("<Alarm Message!>"));
     r.setCommand(QStringLiteral("CAR.WAV"));
     r.setAlarmDate(date);

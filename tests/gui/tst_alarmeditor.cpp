@@ -177,6 +177,11 @@ private slots:
         QCOMPARE(r.alarmTime(), stored.alarmTime());
         QCOMPARE(r.lastTrigger(), stored.lastTrigger());
         QCOMPARE(r.bytes().mid(AlarmRec::ReservedAt), stored.bytes().mid(AlarmRec::ReservedAt));
+
+        // The next new alarm has never rung, whatever the buffer held before.
+        onEditor(ok);
+        QCOMPARE(f.editing.NewAlarm(nullptr), 1);
+        QCOMPARE(f.list.at(1).lastTrigger(), AlarmRec::Stamp());
     }
 
     // Cancel leaves the alarm as it was to the byte; an index outside the list opens nothing.
