@@ -238,7 +238,7 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::BrowseCommand() {
-    QFileDialog dialog(this, QStringLiteral("Browse"),
+    QFileDialog dialog(this, QStringLiteral("Open file"),
                        BrowseFolder(Edit2->text(), m_programFolder));
     dialog.setObjectName(QStringLiteral("BrowseDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
