@@ -2,7 +2,12 @@
 
 #include "AlarmList.h"
 
+#include <QLoggingCategory>
 #include <QSettings>
+
+namespace {
+Q_LOGGING_CATEGORY(lcAlarms, "horvel.alarms", QtWarningMsg)
+}
 
 namespace AlarmStore {
 
@@ -24,7 +29,11 @@ QByteArray Serialise(const std::vector<AlarmRec>& records) {
 }
 
 void LoadAlarmList(QSettings& key, AlarmList& list) {
-    list.assign(Parse(key.value(AlarmValue).toByteArray()));
+    const QByteArray value = key.value(AlarmValue).toByteArray();
+    if (const qsizetype rest = value.size() % AlarmRec::Size)
+        qCWarning(lcAlarms) << "The stored alarms end in" << rest
+                            << "bytes that make no whole alarm; they are left out.";
+    list.assign(Parse(value));
 }
 
 void SaveAlarmList(QSettings& key, const AlarmList& list) {
