@@ -1,0 +1,26 @@
+#pragma once
+
+#include "DateTimeValue.h"
+
+#include <QString>
+#include <vector>
+
+// One timer. Durations are in days, like the program's date-time values.
+struct TimerRec {
+    enum { Countdown = 0, Stopwatch = 1 };
+
+    int Running = 0; // only a value above 0 counts as running
+    int Mode = Countdown;
+    double Value = 0;        // a countdown's rest, or a stopwatch's count, at StartedAt
+    double InitialValue = 0; // what Reset puts back
+    DateTimeValue StartedAt = 0;
+    QString Caption;
+
+    bool running() const { return Running > 0; }
+};
+
+// In the order of the window's lines.
+using TimerList = std::vector<TimerRec>;
+
+// The time a timer shows at moment `now`, as if it were running.
+double ShownValue(const TimerRec& timer, DateTimeValue now);

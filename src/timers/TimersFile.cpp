@@ -1,0 +1,122 @@
+#include "TimersFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int NumberFields = 5;
+
+QString realText(double value, const QLocale& locale) {
+    QString text = QString::number(value, 'g', 15);
+    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    return text;
+}
+
+// Either separator is taken: a file written under another locale still reads.
+std::optional<double> readReal(QString text, const QLocale& locale) {
+    const QString point = locale.decimalPoint();
+    text.replace(QLatin1Char(','), point).replace(QLatin1Char('.'), point);
+    QLocale reading = locale;
+    reading.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = reading.toDouble(text, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<TimerRec> readLine(const QString& line, const QLocale& locale) {
+    QStringList fields;
+    int from = 0;
+    while (fields.size() < NumberFields) {
+        const int space = line.indexOf(QLatin1Char(' '), from);
+        if (space < 0) {
+            // Five fields without the space before an empty caption still make a timer.
+            fields << line.mid(from);
+            from = int(line.size());
+            break;
+        }
+        fields << line.mid(from, space - from);
+        from = space + 1;
+    }
+    if (fields.size() < NumberFields)
+        return std::nullopt;
+    std::optional<double> numbers[NumberFields];
+    for (int i = 0; i < NumberFields; ++i) {
+        numbers[i] = readReal(fields[i], locale);
+        if (!numbers[i])
+            return std::nullopt;
+    }
+    // Mode and Running are whole numbers; anything else is not a line this program wrote.
+    for (int i = 0; i < 2; ++i)
+        if (*numbers[i] != std::trunc(*numbers[i]) || std::abs(*numbers[i]) > 1e9)
+            return std::nullopt;
+    TimerRec timer;
+    timer.Mode = int(*numbers[0]);
+    timer.Running = int(*numbers[1]);
+    timer.Value = *numbers[2];
+    timer.InitialValue = *numbers[3];
+    timer.StartedAt = *numbers[4];
+    timer.Caption = line.mid(from);
+    return timer;
+}
+
+} // namespace
+
+namespace TimersFile {
+
+QByteArray Format(const TimerList& timers, const QLocale& locale) {
+    QString text;
+    for (const TimerRec& t : timers) {
+        QString caption = t.Caption;
+        // A line break would start a line of its own.
+        caption.replace(QLatin1Char('\r'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text += QString::number(t.Mode) + QLatin1Char(' ') + QString::number(t.Running) +
+                QLatin1Char(' ') + realText(t.Value, locale) + QLatin1Char(' ') +
+                realText(t.InitialValue, locale) + QLatin1Char(' ') +
+                realText(t.StartedAt, locale) + QLatin1Char(' ') + caption + QLatin1String("\r\n");
+    }
+    return text.toUtf8();
+}
+
+TimerList Parse(const QByteArray& data, const QLocale& locale) {
+    TimerList timers;
+    const QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        if (const std::optional<TimerRec> timer = readLine(line, locale))
+            timers.push_back(*timer);
+    }
+    return timers;
+}
+
+bool SaveTimers(const QString& path, const TimerList& timers, const QLocale& locale) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(Format(timers, locale));
+    return file.commit();
+}
+
+TimerList LoadTimers(const QString& path, const QLocale& locale) {
+    // A FIFO would block the open, a folder reads as nothing useful.
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return Parse(file.readAll(), locale);
+}
+
+} // namespace TimersFile
