@@ -6,6 +6,7 @@
 #include "ScreenAnchor.h"
 #include "SettingsStore.h"
 #include "TForm2.h"
+#include "TForm8.h"
 #include "TForm9.h"
 
 #include <QAction>
@@ -40,8 +41,11 @@ ClockSession::~ClockSession() {
         m_options->SaveLists();
     m_options.reset();
     SaveAlarms();
-    if (!SkipSave)
+    if (!SkipSave) {
+        if (m_timers->isVisible())
+            m_timers->StorePlacement();
         SaveSettingsNow();
+    }
     m_hotkeys.UnregisterHotkeys();
 }
 
@@ -58,6 +62,7 @@ void ClockSession::FormCreate() {
     // Every change reaches the disk at once: a crash or a power cut loses no alarm and no stamp.
     connect(&m_alarmList, &AlarmList::changed, this, &ClockSession::SaveAlarms);
     ApplyLoadedSettings();
+    ConnectTimers();
     // The window stays unmapped until the first refresh has given it its region, so there is no
     // flash of an unshaped rectangle at start.
     ApplyLook();
@@ -129,6 +134,39 @@ void ClockSession::ConnectAlarms() {
     });
     connect(&notifier, &AlarmNotifier::flashingChanged, this, &ClockSession::SetTrayFlashing);
     connect(&notifier, &AlarmNotifier::restoreRequested, &m_window, &THorvel::BringToTop);
+}
+
+void ClockSession::ConnectTimers() {
+    m_timers = std::make_unique<TForm8>(
+        m_settings, *m_platform.clock, FormatLocale::fromSystem(), QLocale::system(),
+        m_platform.folder.writableFile(QStringLiteral("timers.ini")));
+    m_timers->setMessageOwner(&m_window);
+    // The timer editor and the message query may come from an unguarded hotkey: the guarded
+    // commands wait while they are up, and a dialog that was already up keeps its guard.
+    m_timers->setDialogScope([this](const std::function<void()>& run) {
+        const bool busy = m_commands.dialogBusy();
+        m_commands.setDialogBusy(true);
+        run();
+        m_commands.setDialogBusy(busy);
+    });
+    QAction* showList = m_commands.action(Command::ShowTimersList);
+    connect(m_timers.get(), &TForm8::visibilityChanged, showList, &QAction::setChecked);
+    connect(m_timers.get(), &TForm8::restoreRequested, &m_window, &THorvel::BringToTop);
+    for (const CommandInfo& row : CommandTable::rows())
+        if (row.minutes != 0)
+            m_commands.setHandler(row.id, [this, minutes = row.minutes] {
+                m_timers->N1hour1Click(minutes, m_commands.hotkeyDispatching());
+            });
+    m_commands.setHandler(Command::CustomTimer, [this] { m_timers->Ins1Click(); });
+    m_commands.setHandler(Command::NewTimer, [this] { m_timers->Ins1Click(); });
+    m_commands.setHandler(Command::ShowTimersList, [this, showList] {
+        if (showList->isChecked())
+            m_timers->ShowList();
+        else
+            m_timers->Hide1Click();
+    });
+    if (showList->isChecked())
+        m_timers->ShowList();
 }
 
 void ClockSession::ApplyAlarmSettings() {

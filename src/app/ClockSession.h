@@ -20,6 +20,7 @@
 
 struct Platform;
 class TForm2;
+class TForm8;
 class TForm9;
 
 // One run of the clock: it loads the settings when it starts and saves them when it ends, owns
@@ -72,6 +73,7 @@ public:
     // Made when first needed: a clock that is only looked at never pays for the dialog.
     TForm2& options();
     TForm9& calendar();
+    TForm8& timers() { return *m_timers; }
 
 public slots:
     // The user's Exit: the settings are saved on the way out.
@@ -99,6 +101,7 @@ private:
     void SaveAlarms();
     void ConnectAlarms();
     void ApplyAlarmSettings();
+    void ConnectTimers();
 
     Platform& m_platform;
     Settings m_settings;
@@ -116,6 +119,8 @@ private:
     Chimes m_chimes;
     std::unique_ptr<TForm2> m_options;
     std::unique_ptr<TForm9> m_calendar;
+    // Made at start: it ticks while hidden, so that countdowns finish on time.
+    std::unique_ptr<TForm8> m_timers;
     int m_appliedPriority = 65535; // no priority applied yet
     bool m_exiting = false;
     bool SkipSave = false;

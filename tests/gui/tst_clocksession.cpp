@@ -6,7 +6,9 @@
 #include "StoredOptions.h"
 #include "TForm2.h"
 #include "TForm3.h"
+#include "TForm8.h"
 #include "TForm9.h"
+#include "TimersFile.h"
 
 #include <QAction>
 #include <QImageReader>
@@ -404,6 +406,37 @@ private slots:
         QVERIFY(added.useDate());
         QCOMPARE(added.recurrence(), AlarmRec::JustOnce);
         QCOMPARE(DateTimeValues::Decode(added.alarmDate()).day, 24);
+    }
+
+    // The timer commands work, "Show Timers List" shows and hides the window and follows it,
+    // and a quick reminder lands in timers.ini in the program folder.
+    void timerCommands() {
+        ClockSession session(makePlatform());
+        CommandTable& commands = session.commands();
+        for (Command c : {Command::Quick5, Command::Quick10, Command::Quick15, Command::Quick20,
+                          Command::Quick30, Command::Quick45, Command::Quick60,
+                          Command::CustomTimer, Command::NewTimer, Command::ShowTimersList})
+            QVERIFY(commands.action(c)->isEnabled());
+        TForm8& timers = session.timers();
+        QAction* showList = commands.action(Command::ShowTimersList);
+        QVERIFY(!timers.isVisible());
+        showList->trigger();
+        QVERIFY(showList->isChecked());
+        QVERIFY(timers.isVisible());
+        showList->trigger();
+        QVERIFY(!timers.isVisible());
+        timers.setKeyboardModifiers([] { return Qt::NoModifier; });
+        commands.action(Command::Quick5)->trigger();
+        QVERIFY(timers.isVisible());
+        QVERIFY(showList->isChecked());
+        timers.Hide1Click();
+        QVERIFY(!showList->isChecked());
+        const QString file = m_fakes->platform.folder.writableFile("timers.ini");
+        QVERIFY(file.startsWith(qEnvironmentVariable("HORVEL_TEST_ROOT")));
+        const TimerList stored = TimersFile::LoadTimers(file, QLocale::system());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0].Caption, QStringLiteral("Fast alarm message after 5 minutes!"));
+        QFile::remove(file);
     }
 };
 
