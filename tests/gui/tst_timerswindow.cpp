@@ -205,6 +205,37 @@ private slots:
                  stateImage(running ? TimerIcons::RunningCountdown : TimerIcons::Paused));
     }
 
+    // The editor holds a running timer while it is up; OK takes the message, value and mode,
+    // Cancel changes nothing, and the timer runs on as before either way.
+    void edit_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void edit() {
+        QFETCH(bool, accept);
+        TForm8& w = open({timer(0, 1, seconds(600), now())});
+        select(0);
+        int heldRunning = -1;
+        whenModal<TForm13>(this, [&](TForm13* editor) {
+            heldRunning = w.timers()[0].Running;
+            QCOMPARE(editor->findChild<QTimeEdit*>("edTime")->time(), QTime(0, 10));
+            editor->findChild<QLineEdit*>("edCaption")->setText("Coffee");
+            editor->findChild<QTimeEdit*>("edTime")->setTime(QTime(0, 0, 30));
+            editor->findChild<QRadioButton*>("stopwatchButton")->setChecked(true);
+            accept ? editor->accept() : editor->reject();
+        });
+        w.findChild<QAction*>("Edit1")->trigger();
+        QCOMPARE(heldRunning, 0);
+        const TimerRec& t = w.timers()[0];
+        QCOMPARE(t.Running, 1);
+        QCOMPARE(t.Caption, accept ? QStringLiteral("Coffee") : QStringLiteral("Tea is ready"));
+        QCOMPARE(t.Value, accept ? seconds(30) : seconds(600));
+        QCOMPARE(t.Mode, accept ? 1 : 0);
+        QCOMPARE(t.InitialValue, seconds(600));
+        QCOMPARE(TimersFile::LoadTimers(file(), QLocale::c())[0].Caption, t.Caption);
+    }
+
     // With no timer only adding works, and nothing ticks.
     void commandsFollowTheList() {
         TForm8& w = open();
