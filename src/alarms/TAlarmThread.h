@@ -44,8 +44,9 @@ private:
         QDateTime after;
         QDateTime upTo;
     };
+    // `stamp` is the stamp of `minute`. The date test is left false where the time test fails.
     static Verdict Test(const AlarmRec& record, const QDateTime& now, const QDateTime& minute,
-                        const CatchUp& catchUp);
+                        const AlarmRec::Stamp& stamp, const CatchUp& catchUp);
 
     AlarmList& m_list;
     const Clock& m_clock;

@@ -40,6 +40,42 @@ ProgramProcess::~ProgramProcess() {
     }
 }
 
+void ProgramProcess::setEnvironmentValue(const QString& name, const QString& value) {
+    QProcessEnvironment env = m_process.processEnvironment();
+    env.insert(name, value);
+    m_process.setProcessEnvironment(env);
+}
+
+bool ProgramProcess::setFakeTime(const QDateTime& moment) {
+    // The multi-threaded variant, as `faketime -m` chooses: Qt reads the time on several threads.
+    QProcess faketime;
+    faketime.start(QStringLiteral("faketime"),
+                   {QStringLiteral("-m"), QStringLiteral("-f"), QStringLiteral("+0"),
+                    QStringLiteral("printenv"), QStringLiteral("LD_PRELOAD")});
+    const bool done = faketime.waitForFinished(30000) &&
+                      faketime.exitStatus() == QProcess::NormalExit && faketime.exitCode() == 0;
+    const QString library = QString::fromLocal8Bit(faketime.readAllStandardOutput()).trimmed();
+    if (!done || library.isEmpty()) {
+        qWarning("faketime did not tell its library: %s",
+                 qPrintable(faketime.errorString() +
+                            QString::fromLocal8Bit(faketime.readAllStandardError())));
+        return false;
+    }
+    QProcessEnvironment env = m_process.processEnvironment();
+    const QString preload = env.value(QStringLiteral("LD_PRELOAD"));
+    env.insert(QStringLiteral("LD_PRELOAD"),
+               preload.isEmpty() ? library : library + u':' + preload);
+    env.insert(QStringLiteral("FAKETIME"),
+               u'@' + moment.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    // A sanitized program would refuse to start with another library loaded before its runtime.
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), (asan.isEmpty() ? QString() : asan + u':') +
+                                                   QStringLiteral("verify_asan_link_order=0"));
+    m_process.setProcessEnvironment(env);
+    return true;
+}
+
 QString ProgramProcess::programFolder() {
     const QString folder = root() + QStringLiteral("/program");
     QDir().mkpath(folder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QProcess>
 #include <QString>
 
@@ -34,6 +35,15 @@ public:
     static QString option(const QString& name);
 
     QProcess& process() { return m_process; }
+    // One variable of the program's environment, set before it starts.
+    void setEnvironmentValue(const QString& name, const QString& value);
+    // Before the start: the program's wall clock starts at `moment` (local time) and runs on at
+    // the real pace; its monotonic clock, which Qt's timers go by, is left alone. The program
+    // runs with the library the faketime command would preload, not under the command itself:
+    // faketime forks and waits for its child, so the process started here would not be the one
+    // that takes the marker and receives the signals. False, with a warning, when faketime
+    // could not tell its library.
+    bool setFakeTime(const QDateTime& moment);
 
     // Starts the program and waits until it holds the single-instance marker, which it takes
     // right after it is ready to receive exit signals. False when it did not start, ended first

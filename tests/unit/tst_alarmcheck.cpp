@@ -159,6 +159,29 @@ private slots:
         QCOMPARE(bench.fired.size(), 2);
     }
 
+    // An alarm without a time and its stored stamp: a stamp of today holds it back, any other,
+    // or one that names no real minute, does not.
+    void withoutATimeAndItsStamp_data() {
+        QTest::addColumn<AlarmRec::Stamp>("stamp");
+        QTest::addColumn<int>("fires");
+        QTest::newRow("today") << AlarmRec::Stamp{2026, 12, 14, 0, 0} << 0;
+        QTest::newRow("yesterday") << AlarmRec::Stamp{2026, 12, 13, 10, 0} << 1;
+        QTest::newRow("none") << AlarmRec::Stamp{} << 1;
+        QTest::newRow("hour 24 today") << AlarmRec::Stamp{2026, 12, 14, 24, 0} << 1;
+        QTest::newRow("minute 60 today") << AlarmRec::Stamp{2026, 12, 14, 9, 60} << 1;
+    }
+    void withoutATimeAndItsStamp() {
+        QFETCH(AlarmRec::Stamp, stamp);
+        QFETCH(int, fires);
+        Bench bench(At(Monday, 10, 0));
+        AlarmRec r = Alarm("all day", QTime(0, 0));
+        r.setUseTime(false);
+        r.setLastTrigger(stamp);
+        bench.list.append(r);
+        bench.runEverySecond(At(Monday, 10, 0), At(Monday, 10, 1));
+        QCOMPARE(bench.fired.size(), fires);
+    }
+
     // Values that name no time never ring: not a number, infinite, beyond year 9999.
     void unreadableTimesNeverRing() {
         Bench bench(At(Monday, 0, 0));

@@ -1,0 +1,172 @@
+#include "AlarmNotifier.h"
+#include "AlarmStore.h"
+#include "ClockOnDisplay.h"
+#include "DateTimeValue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QtTest>
+#include <algorithm>
+#include <csignal>
+#include <vector>
+
+// The real program with a stored alarm on a private desktop, its wall clock set ten seconds
+// before the alarm's minute: the sound it plays (through SDL's disk driver, into a file), the
+// message window, and what it stores of the alarm while it runs, after Exit and after a kill.
+class TestAlarms : public QObject {
+    Q_OBJECT
+
+    static inline const QDateTime Start{QDate(2026, 12, 24), QTime(6, 59, 50)};
+    static constexpr AlarmRec::Stamp Fired{2026, 12, 24, 7, 0};
+    static constexpr const char* Title = "Information";
+
+    static AlarmRec wakeUp(bool autoClosing, bool deleteAfter) {
+        AlarmRec r;
+        r.setMessage(QStringLiteral("Wake up"));
+        r.setCommand(QStringLiteral("CAR.WAV"));
+        r.setUseTime(true);
+        r.setAlarmTime(DateTimeValues::EncodeTime(7, 0));
+        r.setRecurrence(AlarmRec::EveryDay);
+        r.setAutoClosingMessage(autoClosing);
+        r.setDeleteAfterExecution(deleteAfter);
+        r.setExecuteIfOverdue(false);
+        return r;
+    }
+
+    static QString soundFile() { return ProgramProcess::root() + QStringLiteral("/sound.raw"); }
+
+    // The stored records, read the way the program reads them; false when the file does not parse.
+    static bool stored(std::vector<AlarmRec>& records) {
+        QSettings key(ProgramProcess::settingsFile(), QSettings::IniFormat);
+        records = AlarmStore::Parse(key.value(AlarmStore::AlarmValue).toByteArray());
+        return key.status() == QSettings::NoError;
+    }
+
+    static bool soundPlayed() {
+        QFile file(soundFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray samples = file.readAll();
+        return std::any_of(samples.begin(), samples.end(), [](char c) { return c != 0; });
+    }
+
+    // The message windows that are up, with their ids.
+    static QList<XDisplay::Window> messages(const ClockOnDisplay& desk) {
+        return desk.display().visibleTopLevels(QLatin1String(Title));
+    }
+
+    // The alarm stored, the sound file beside the program, and the program started on a desktop
+    // at Start.
+    static void startWith(ClockOnDisplay& desk, const AlarmRec& alarm) {
+        const QString sound = QStringLiteral("CAR.WAV");
+        QFile::remove(QDir(ProgramProcess::programFolder()).filePath(sound));
+        QVERIFY(QFile::copy(qEnvironmentVariable("HORVEL_SOURCE_DIR") +
+                                QStringLiteral("/resources/sounds/") + sound,
+                            QDir(ProgramProcess::programFolder()).filePath(sound)));
+        QDir().mkpath(QFileInfo(ProgramProcess::settingsFile()).absolutePath());
+        {
+            QSettings key(ProgramProcess::settingsFile(), QSettings::IniFormat);
+            key.setValue(AlarmStore::AlarmValue, AlarmStore::Serialise({alarm}));
+        }
+        ProgramProcess& program = desk.program();
+        QVERIFY(program.setFakeTime(Start));
+        program.setEnvironmentValue(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+        program.setEnvironmentValue(QStringLiteral("SDL_DISKAUDIOFILE"), soundFile());
+        QVERIFY2(desk.start(), qPrintable(desk.failure()));
+    }
+
+    static XDisplay::Options withWindowManager() {
+        XDisplay::Options options;
+        options.windowManager = true;
+        return options;
+    }
+
+    // From the start to the alarm's minute is ten seconds; a slow start may add as much again.
+    static constexpr int FireTimeout = 60000;
+
+private slots:
+    void init() {
+        QFile::remove(ProgramProcess::settingsFile());
+        QFile::remove(soundFile());
+    }
+
+    // Rings, shows its message for a few seconds, and is gone from the store as it fires.
+    void autoClosingAlarmRingsOnceAndIsDeleted() {
+        ClockOnDisplay desk(withWindowManager());
+        startWith(desk, wakeUp(true, true));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(XDisplay::waitFor([&] { return messages(desk).size() == 1; }, FireTimeout),
+                 qPrintable(desk.describeClock()));
+        // Removed before it fired, and written at once.
+        std::vector<AlarmRec> records;
+        QVERIFY(stored(records));
+        QVERIFY(records.empty());
+        QVERIFY(XDisplay::waitFor(soundPlayed, ClockOnDisplay::kWindowTimeout));
+        QVERIFY(XDisplay::waitFor([&] { return messages(desk).isEmpty(); },
+                                  ClockOnDisplay::kWindowTimeout));
+        QCOMPARE(desk.program().exit(), 0);
+        QVERIFY(stored(records));
+        QVERIFY(records.empty());
+    }
+
+    // Without auto-closing the message waits for the user; a kept alarm keeps its stamp.
+    void keptAlarmWaitsForTheUserAndStoresItsStamp() {
+        ClockOnDisplay desk(withWindowManager());
+        const AlarmRec alarm = wakeUp(false, false);
+        startWith(desk, alarm);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(XDisplay::waitFor([&] { return messages(desk).size() == 1; }, FireTimeout),
+                 qPrintable(desk.describeClock()));
+        AlarmRec stamped = alarm;
+        stamped.setLastTrigger(Fired);
+        std::vector<AlarmRec> records;
+        QVERIFY(stored(records));
+        QCOMPARE(records, std::vector<AlarmRec>{stamped});
+        // Twice the time after which an auto-closing message would have gone.
+        QVERIFY(!XDisplay::waitFor([&] { return messages(desk).isEmpty(); },
+                                   2 * AlarmNotifier::AutoCloseMs));
+        // The message window opens without the focus: it is given the focus, as a click would
+        // give it, before the key is pressed.
+        const QList<XDisplay::Window> up = messages(desk);
+        QCOMPARE(up.size(), 1);
+        const QString id = QString::number(up.first().id);
+        for (const QStringList& command :
+             {QStringList{"windowfocus", "--sync", id}, QStringList{"key", "Return"}}) {
+            const XDisplay::Result done = desk.display().run("xdotool", command);
+            QVERIFY2(done.ok(), done.err.constData());
+        }
+        QVERIFY(XDisplay::waitFor([&] { return messages(desk).isEmpty(); },
+                                  ClockOnDisplay::kWindowTimeout));
+        QCOMPARE(desk.program().exit(), 0);
+        QVERIFY(stored(records));
+        QCOMPARE(records, std::vector<AlarmRec>{stamped});
+    }
+
+    // Killed while the message is up: the file the program wrote last is whole.
+    void killedAfterFiringLeavesTheStoreWhole() {
+        ClockOnDisplay desk(withWindowManager());
+        const AlarmRec alarm = wakeUp(false, false);
+        startWith(desk, alarm);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(XDisplay::waitFor([&] { return messages(desk).size() == 1; }, FireTimeout),
+                 qPrintable(desk.describeClock()));
+        const QByteArray written = ProgramProcess::settingsBytes();
+        desk.program().signal(SIGKILL);
+        QVERIFY(desk.program().process().waitForFinished(ProgramProcess::kExitTimeout));
+        QCOMPARE(desk.program().process().exitStatus(), QProcess::CrashExit);
+        QCOMPARE(ProgramProcess::settingsBytes(), written);
+        AlarmRec stamped = alarm;
+        stamped.setLastTrigger(Fired);
+        std::vector<AlarmRec> records;
+        QVERIFY(stored(records));
+        QCOMPARE(records, std::vector<AlarmRec>{stamped});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAlarms)
+#include "tst_alarms.moc"
