@@ -27,6 +27,7 @@ namespace {
 
 constexpr qint64 MsecsPerDay = 86400000;
 constexpr double MinutesPerDay = 1440.0;
+constexpr double MaxShownDays = 1e9; // beyond this a stored value is nonsense, shown as a time
 const QString PlacementSection = QStringLiteral("Timers");
 
 // A quick reminder's tag 59 stands for one hour.
@@ -256,12 +257,15 @@ bool TForm8::runDialog(QDialog& dialog) {
 }
 
 void TForm8::showTime(int line, double value) {
-    // A time of day: a value beyond a day or below zero shows what is left within its day.
+    // A time of day; a stopwatch that has run for days shows them in front ("2d 3:04:05"). A value
+    // below zero shows what is left within its day.
     qint64 msecs = std::llround(value * MsecsPerDay) % MsecsPerDay;
     if (msecs < 0)
         msecs += MsecsPerDay;
-    ListView1->topLevelItem(line)->setText(
-        0, FormatDateTime(m_format.longTimeFormat, double(msecs) / MsecsPerDay, m_format));
+    QString text = FormatDateTime(m_format.longTimeFormat, double(msecs) / MsecsPerDay, m_format);
+    if (value >= 1.0 && value < MaxShownDays)
+        text = QStringLiteral("%1d %2").arg(qint64(value)).arg(text);
+    ListView1->topLevelItem(line)->setText(0, text);
 }
 
 void TForm8::RefreshTimerLine(int line, TimerRec& timer) {

@@ -178,6 +178,10 @@ private slots:
         w.Timer1Timer();
         QCOMPARE(timeText(), QStringLiteral("0:00:08"));
         QCOMPARE(w.timers()[0].Running, 1);
+        // Past a day it goes on counting, with the days in front.
+        m_clock.advance(2 * 86400000 + 60000);
+        w.Timer1Timer();
+        QCOMPARE(timeText(), QStringLiteral("2d 0:01:08"));
     }
 
     // Reset puts the start value back and leaves the timer running or stopped as it was.
