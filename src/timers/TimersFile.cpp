@@ -56,8 +56,9 @@ std::optional<TimerRec> readLine(const QString& line, const QLocale& locale) {
         if (*numbers[i] != std::trunc(*numbers[i]) || std::abs(*numbers[i]) > 1e9)
             return std::nullopt;
     TimerRec timer;
-    timer.Mode = int(*numbers[0]);
-    timer.Running = int(*numbers[1]);
+    // Only 1 is a stopwatch and only a value above 0 runs; anything else reads as the other.
+    timer.Mode = *numbers[0] == TimerRec::Stopwatch ? TimerRec::Stopwatch : TimerRec::Countdown;
+    timer.Running = *numbers[1] > 0 ? 1 : 0;
     timer.Value = *numbers[2];
     timer.InitialValue = *numbers[3];
     timer.StartedAt = *numbers[4];
@@ -86,12 +87,12 @@ QByteArray Format(const TimerList& timers, const QLocale& locale) {
 
 TimerList Parse(const QByteArray& data, const QLocale& locale) {
     TimerList timers;
-    const QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.isEmpty())
-            continue;
+    // CR LF as written, but a file edited elsewhere may end its lines in LF or CR alone.
+    QString text = QString::fromUtf8(data);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
         if (const std::optional<TimerRec> timer = readLine(line, locale))
             timers.push_back(*timer);
     }

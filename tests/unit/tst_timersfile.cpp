@@ -109,6 +109,50 @@ private slots:
         QCOMPARE(read[1].Caption, QStringLiteral("second"));
     }
 
+    // Damaged or hand-made files: the timers that read load, in a defined form, and nothing else.
+    void hostileFiles_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("timers");
+        QTest::addColumn<QString>("firstCaption");
+        const QByteArray good = "0 1 0.5 0.5 36526 ok";
+        QByteArray junk(4096, '\0');
+        for (int i = 0; i < junk.size(); ++i)
+            junk[i] = char((i * 97 + 13) % 256);
+        QTest::newRow("binary junk") << junk + "\r\n" + good << 1 << "ok";
+        QTest::newRow("LF only") << good + "\n" + good + "\n" << 2 << "ok";
+        QTest::newRow("CR only") << good + "\r" + good + "\r" << 2 << "ok";
+        QTest::newRow("10 MB line")
+            << "0 1 0.5 0.5 36526 " + QByteArray(10 << 20, 'x') + "\r\n" + good << 2
+            << QString(10 << 20, QLatin1Char('x'));
+        QTest::newRow("caption not UTF-8")
+            << QByteArray("0 1 0.5 0.5 36526 caf\xE9") << 1 << QStringLiteral("caf\uFFFD");
+        QTest::newRow("negative and huge values")
+            << QByteArray("0 1 -1e300 1e300 -5 neg") << 1 << "neg";
+        QByteArray many;
+        for (int i = 0; i < 1000000; ++i)
+            many += good + "\r\n";
+        QTest::newRow("a million lines") << many << 1000000 << "ok";
+    }
+    void hostileFiles() {
+        QFETCH(QByteArray, data);
+        QFETCH(int, timers);
+        QFETCH(QString, firstCaption);
+        const TimerList read = TimersFile::Parse(data, QLocale::c());
+        QCOMPARE(int(read.size()), timers);
+        QCOMPARE(read.front().Caption, firstCaption);
+    }
+
+    // Mode and Running beyond their values read as what the program acts on.
+    void modeAndRunningOutOfRange() {
+        const TimerList read =
+            TimersFile::Parse("7 -3 0.5 0.5 36526 a\r\n1 5 0.5 0.5 36526 b\r\n", QLocale::c());
+        QCOMPARE(read.size(), size_t(2));
+        QCOMPARE(read[0].Mode, int(TimerRec::Countdown));
+        QCOMPARE(read[0].Running, 0);
+        QCOMPARE(read[1].Mode, int(TimerRec::Stopwatch));
+        QCOMPARE(read[1].Running, 1);
+    }
+
     // A FIFO would block an open, a folder is not a list: both read as no timers, and neither is
     // replaced.
     void notARegularFile_data() {
