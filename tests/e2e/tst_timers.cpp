@@ -1,0 +1,69 @@
+#include "ClockOnDisplay.h"
+#include "DateTimeValue.h"
+#include "TimersFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QtTest>
+
+// The real program with a countdown in its timers file that runs out a few seconds after the
+// start: the "Timer" box, and the file holding the timer as finished.
+class TestTimers : public QObject {
+    Q_OBJECT
+
+    static QString timersFile() {
+        return QDir(ProgramProcess::programFolder()).filePath(QStringLiteral("timers.ini"));
+    }
+
+    static XDisplay::Options withWindowManager() {
+        XDisplay::Options options;
+        options.windowManager = true;
+        return options;
+    }
+
+private slots:
+    // Started with eight seconds left. However slow the start, the countdown finishes: at its
+    // end, or at the first tick when it ran out before the program was up.
+    void countdownFinishesInTheRealProgram() {
+        TimerRec tea;
+        tea.Mode = TimerRec::Countdown;
+        tea.Running = 1;
+        tea.Value = tea.InitialValue = DateTimeValues::EncodeTime(0, 0, 8);
+        tea.StartedAt = DateTimeValues::FromQDateTime(QDateTime::currentDateTime());
+        tea.Caption = QStringLiteral("Tea is ready");
+        QVERIFY(TimersFile::SaveTimers(timersFile(), {tea}, QLocale::system()));
+        const QDateTime end = QDateTime::currentDateTime().addSecs(8);
+
+        ClockOnDisplay desk(withWindowManager());
+        QVERIFY2(desk.start(), qPrintable(desk.failure()));
+        const auto boxes = [&] { return desk.display().visibleTopLevels(QStringLiteral("Timer")); };
+        QVERIFY2(XDisplay::waitFor([&] { return boxes().size() == 1; }, 60000),
+                 qPrintable(desk.describeClock()));
+        // Never before its last two seconds.
+        QVERIFY(QDateTime::currentDateTime() >= end.addSecs(-2));
+        QFile file(timersFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const TimerList stored = TimersFile::Parse(file.readAll(), QLocale::system());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0].Running, 0);
+        QCOMPARE(stored[0].Caption, tea.Caption);
+
+        const QString id = QString::number(boxes().first().id);
+        for (const QStringList& command :
+             {QStringList{"windowfocus", "--sync", id}, QStringList{"key", "Return"}}) {
+            const XDisplay::Result done = desk.display().run("xdotool", command);
+            QVERIFY2(done.ok(), done.err.constData());
+        }
+        QVERIFY(
+            XDisplay::waitFor([&] { return boxes().isEmpty(); }, ClockOnDisplay::kWindowTimeout));
+        // The finished timer is shown in its list.
+        QVERIFY(XDisplay::waitFor(
+            [&] { return desk.display().visibleTopLevels(QStringLiteral("Timers")).size() == 1; },
+            ClockOnDisplay::kWindowTimeout));
+        QCOMPARE(desk.program().exit(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTimers)
+#include "tst_timers.moc"
