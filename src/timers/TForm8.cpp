@@ -72,6 +72,9 @@ TForm8::TForm8(Settings& settings, const Clock& clock, const FormatLocale& forma
     ListView1->setHeaderHidden(true);
     ListView1->setRootIsDecorated(false);
     ListView1->setFrameShape(QFrame::NoFrame);
+    // Every line is one icon and one line of text: no line is measured on its own, which a tick
+    // that changes every line would otherwise pay for a thousand times.
+    ListView1->setUniformRowHeights(true);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -291,15 +294,24 @@ void TForm8::SaveTimers() {
 }
 
 void TForm8::Timer1Timer() {
+    // One reading of the clock for the lines, and a new one after a box was up. The lines change
+    // together, so the list is drawn once, after all of them.
+    DateTimeValue moment = now();
+    ListView1->setUpdatesEnabled(false);
     for (int line = 0; line < int(m_timers.size()); ++line) {
-        if (!m_timers[size_t(line)].running())
+        const TimerRec& timer = m_timers[size_t(line)];
+        if (!timer.running())
             continue;
-        showTime(line, ShownValue(m_timers[size_t(line)], now()));
-        if (m_timers[size_t(line)].Mode == TimerRec::Stopwatch)
+        const double shown = ShownValue(timer, moment);
+        showTime(line, shown);
+        if (timer.Mode == TimerRec::Stopwatch || !countdownOver(shown))
             continue;
-        if (countdownOver(ShownValue(m_timers[size_t(line)], now())))
-            FinishCountdown(line);
+        ListView1->setUpdatesEnabled(true);
+        FinishCountdown(line);
+        ListView1->setUpdatesEnabled(false);
+        moment = now();
     }
+    ListView1->setUpdatesEnabled(true);
 }
 
 void TForm8::FinishCountdown(int line) {

@@ -1,0 +1,76 @@
+// What the timers cost: one tick of the timers window with a long list of running timers (every
+// second while any runs), the list drawn once after it, and writing the timers file.
+#include "DateTimeValue.h"
+#include "FakeClock.h"
+#include "FormatLocale.h"
+#include "Settings.h"
+#include "TForm8.h"
+#include "TimersFile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QDateTime Now(QDate(2026, 12, 24), QTime(12, 34, 56));
+
+// Running countdowns and stopwatches, none of which finishes while the clock stands still.
+TimerList MakeTimers(int count) {
+    TimerList timers;
+    const DateTimeValue started = DateTimeValues::FromQDateTime(Now.addSecs(-600));
+    for (int i = 0; i < count; ++i) {
+        TimerRec t;
+        t.Mode = i % 4 == 0 ? TimerRec::Stopwatch : TimerRec::Countdown;
+        t.Running = 1;
+        t.Value = t.InitialValue = DateTimeValues::EncodeTime(1 + i % 20, i % 60, i % 60);
+        t.StartedAt = started;
+        t.Caption = QStringLiteral("Timer number %1, with a message").arg(i);
+        timers.push_back(t);
+    }
+    return timers;
+}
+
+void Tick(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("timers.ini"));
+    TimersFile::SaveTimers(file, MakeTimers(int(state.range(0))), QLocale::c());
+    Settings settings;
+    FakeClock clock(Now);
+    TForm8 window(settings, clock, FormatLocale::english(), QLocale::c(), file);
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        clock.advance(1000);
+        window.Timer1Timer();
+        QApplication::processEvents(); // the one redraw the tick causes
+    }
+}
+
+void Save(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("timers.ini"));
+    const TimerList timers = MakeTimers(int(state.range(0)));
+    for (auto _ : state)
+        TimersFile::SaveTimers(file, timers, QLocale::c());
+    state.counters["file_bytes"] = double(QFile(file).size());
+}
+
+BENCHMARK(Tick)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Save)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(name, QFile::encodeName(home.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
