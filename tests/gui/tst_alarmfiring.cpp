@@ -222,10 +222,12 @@ private slots:
         MessageWatcher watcher([&](QMessageBox*) { rig.alarms.stop(); });
         rig.clock.set(QDateTime(Day, QTime(7, 0)));
         rig.alarms.setEnabled(true);
+        // The condition is looked at only when the pass has returned: "two" would have opened its
+        // window within the same pass, right after "one" closed.
         QTRY_VERIFY_WITH_TIMEOUT(watcher.seen() == 1 && !rig.alarms.notifier().openMessages(),
                                  20000);
-        QTest::qWait(100);
-        QCOMPARE(watcher.seen(), 1);
+        QVERIFY(!rig.alarms.isChecking());
+        QCOMPARE(rig.list.count(), 2);
     }
 };
 
