@@ -7,6 +7,7 @@
 #include "RecordingShell.h"
 #include "RecordingSoundDevice.h"
 #include "TForm3.h"
+#include "WhenModal.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -39,19 +40,8 @@ class TestAlarmEditor : public QObject {
         AlarmEditing editing{list, clock, launcher, folder};
     };
 
-    // Runs `act` on the editor once it is up; the call that opens it returns when `act` has
-    // closed it.
-    void onEditor(std::function<void(TForm3&)> act) {
-        QTimer::singleShot(0, this, [act] {
-            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<TForm3*>(QApplication::activeModalWidget()),
-                                     20000);
-            auto* editor = qobject_cast<TForm3*>(QApplication::activeModalWidget());
-            act(*editor);
-            // A check that failed half way must not leave the test waiting on the editor.
-            if (editor->isVisible())
-                editor->reject();
-        });
-    }
+    // Runs `act` on the alarm editor once it is up, from within the call that opens it.
+    void onEditor(std::function<void(TForm3&)> act) { WhenModal<TForm3>(this, std::move(act)); }
     static void ok(TForm3& e) { e.findChild<QPushButton*>("Button1")->click(); }
     static void cancel(TForm3& e) { e.findChild<QPushButton*>("Button2")->click(); }
     static QRadioButton* radio(TForm3& e, const QString& caption) {

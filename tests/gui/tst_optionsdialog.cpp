@@ -11,6 +11,7 @@
 #include "TForm2.h"
 #include "TForm3.h"
 #include "ThemeControls.h"
+#include "WhenModal.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -56,17 +57,7 @@ class TestOptionsDialog : public QObject {
         m_session->commands().run(Command::Options);
     }
     // Runs `act` on the alarm editor once it is up, from within the call that opens it.
-    void onEditor(std::function<void(TForm3&)> act) {
-        QTimer::singleShot(0, this, [act] {
-            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<TForm3*>(QApplication::activeModalWidget()),
-                                     20000);
-            auto* editor = qobject_cast<TForm3*>(QApplication::activeModalWidget());
-            act(*editor);
-            // A check that failed half way must not leave the test waiting on the editor.
-            if (editor->isVisible())
-                editor->reject();
-        });
-    }
+    void onEditor(std::function<void(TForm3&)> act) { WhenModal<TForm3>(this, std::move(act)); }
     static void editorButton(TForm3& editor, const char* name) {
         editor.findChild<QPushButton*>(QString::fromLatin1(name))->click();
     }

@@ -5,6 +5,7 @@
 #include "TForm8.h"
 #include "TimerIcons.h"
 #include "TimersFile.h"
+#include "WhenModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,14 +38,6 @@ TimerRec timer(int mode, int running, double value, DateTimeValue startedAt) {
     t.StartedAt = startedAt;
     t.Caption = QStringLiteral("Tea is ready");
     return t;
-}
-
-// Runs `check` on the modal dialog of type T once it is up; the dialog blocks the caller.
-template <typename T> void whenModal(QObject* context, std::function<void(T*)> check) {
-    QTimer::singleShot(0, context, [check] {
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<T*>(QApplication::activeModalWidget()), 20000);
-        check(qobject_cast<T*>(QApplication::activeModalWidget()));
-    });
 }
 
 // Closes every message box that comes up, counting them; `whileUp` runs inside the first one.
@@ -105,12 +98,12 @@ class TestTimersWindow : public QObject {
 
     // What the editor proposes, then OK or Cancel.
     void inEditor(QString* caption, QTime* time, bool accept) {
-        whenModal<TForm13>(this, [=](TForm13* editor) {
-            *caption = editor->findChild<QLineEdit*>("edCaption")->text();
-            *time = editor->findChild<QTimeEdit*>("edTime")->time();
-            QVERIFY(editor->findChild<QRadioButton*>("countdownButton")->isChecked());
+        WhenModal<TForm13>(this, [=](TForm13& editor) {
+            *caption = editor.findChild<QLineEdit*>("edCaption")->text();
+            *time = editor.findChild<QTimeEdit*>("edTime")->time();
+            QVERIFY(editor.findChild<QRadioButton*>("countdownButton")->isChecked());
             QVERIFY(m_window->timers().empty() || m_window->timers().size() == 1);
-            accept ? editor->accept() : editor->reject();
+            accept ? editor.accept() : editor.reject();
         });
     }
 
@@ -221,13 +214,13 @@ private slots:
         TForm8& w = open({timer(0, 1, seconds(600), now())});
         select(0);
         int heldRunning = -1;
-        whenModal<TForm13>(this, [&](TForm13* editor) {
+        WhenModal<TForm13>(this, [&](TForm13& editor) {
             heldRunning = w.timers()[0].Running;
-            QCOMPARE(editor->findChild<QTimeEdit*>("edTime")->time(), QTime(0, 10));
-            editor->findChild<QLineEdit*>("edCaption")->setText("Coffee");
-            editor->findChild<QTimeEdit*>("edTime")->setTime(QTime(0, 0, 30));
-            editor->findChild<QRadioButton*>("stopwatchButton")->setChecked(true);
-            accept ? editor->accept() : editor->reject();
+            QCOMPARE(editor.findChild<QTimeEdit*>("edTime")->time(), QTime(0, 10));
+            editor.findChild<QLineEdit*>("edCaption")->setText("Coffee");
+            editor.findChild<QTimeEdit*>("edTime")->setTime(QTime(0, 0, 30));
+            editor.findChild<QRadioButton*>("stopwatchButton")->setChecked(true);
+            accept ? editor.accept() : editor.reject();
         });
         w.findChild<QAction*>("Edit1")->trigger();
         QCOMPARE(heldRunning, 0);
@@ -323,12 +316,12 @@ private slots:
         m_settings.AskMessage = true;
         TForm8& w = open();
         QString title;
-        whenModal<QInputDialog>(this, [&](QInputDialog* query) {
-            title = query->windowTitle();
-            QCOMPARE(query->labelText(), QStringLiteral("Type here Message text for alarm:"));
-            QVERIFY(query->textValue().isEmpty());
-            query->setTextValue(typed);
-            accept ? query->accept() : query->reject();
+        WhenModal<QInputDialog>(this, [&](QInputDialog& query) {
+            title = query.windowTitle();
+            QCOMPARE(query.labelText(), QStringLiteral("Type here Message text for alarm:"));
+            QVERIFY(query.textValue().isEmpty());
+            query.setTextValue(typed);
+            accept ? query.accept() : query.reject();
         });
         w.N1hour1Click(10);
         QCOMPARE(title, QStringLiteral("Query"));
