@@ -1,0 +1,175 @@
+#include "TSNTPClient.h"
+
+#include "NetTimeValues.h"
+#include "ServerAddress.h"
+
+#include <QNetworkDatagram>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QUdpSocket>
+#include <chrono>
+
+using namespace NetTimeValues;
+
+namespace {
+
+constexpr int MessageSize = 48;
+constexpr quint16 LocalPort = 123;
+
+qint32& Counter() {
+    // Random at the start, so that a reply meant for an earlier run of the program cannot match.
+    static qint32 counter = qint32(QRandomGenerator::system()->bounded(0x7FFFFFFF));
+    return counter;
+}
+
+const uchar* Bytes(const QByteArray& data) {
+    return reinterpret_cast<const uchar*>(data.constData());
+}
+
+// A reply that carries no usable time (RFC 4330): not a server's, an unsynchronised server,
+// a kiss-o'-death or an out-of-range stratum, or no transmit time at all.
+bool CarriesTime(const uchar* reply) {
+    const int leap = reply[0] >> 6;
+    const int mode = reply[0] & 7;
+    const int stratum = reply[1];
+    const bool noTransmitTime =
+        ReadBigEndian32(reply + 40) == 0 && ReadBigEndian32(reply + 44) == 0;
+    return mode == 4 && leap != 3 && stratum >= 1 && stratum <= 15 && !noTransmitTime;
+}
+
+} // namespace
+
+qint64 TSNTPClient::SteadyMicros() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+TSNTPClient::TSNTPClient(const Clock& clock, const HostResolver& resolver, QObject* parent,
+                         MicroClock micros)
+    : QObject(parent), m_clock(clock), m_resolver(resolver), m_micros(std::move(micros)) {}
+
+qint32 TSNTPClient::requestCounter() {
+    return Counter();
+}
+
+void TSNTPClient::setRequestCounter(qint32 number) {
+    Q_ASSERT(number >= 0 && number < 0x7FFFFFFF);
+    Counter() = number;
+}
+
+void TSNTPClient::CreateSockets() {
+    m_clientSocket = new QUdpSocket(this);
+    m_listenSocket = new QUdpSocket(this);
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &TSNTPClient::TimedOut);
+    for (QUdpSocket* socket : {m_clientSocket, m_listenSocket})
+        connect(socket, &QUdpSocket::readyRead, this, [this, socket] { ReadDatagrams(socket); });
+    // Only the client socket's failures are reported: the listening one is optional.
+    connect(
+        m_clientSocket, &QUdpSocket::errorOccurred, this,
+        [this](QAbstractSocket::SocketError error) { emit OnWinsockError(this, quint16(error)); });
+}
+
+void TSNTPClient::CloseSockets() {
+    m_clientSocket->close();
+    m_listenSocket->close();
+}
+
+void TSNTPClient::RequestTime() {
+    if (!m_clientSocket) {
+        CreateSockets();
+    } else {
+        CloseSockets();
+        m_timer->stop();
+    }
+    m_open = false;
+    m_timer->setInterval(m_timeout);
+    m_server = ServerAddress(m_resolver, m_hostAddr);
+    if (m_server.isNull()) {
+        emit OnResolveError(this);
+        return;
+    }
+    m_serverPort = m_hostPort.toUShort();
+    m_open = true;
+    if (m_timeout > 0) // 0: no time-out at all
+        m_timer->start();
+    Send();
+}
+
+void TSNTPClient::Send() {
+    // Servers may also answer to the local port 123. Binding it needs privileges; without them
+    // the client socket alone receives the reply, which is no failure worth an event.
+    m_listenSocket->bind(QHostAddress::AnyIPv4, LocalPort);
+    m_clientSocket->bind(QHostAddress::AnyIPv4, 0);
+
+    Counter() = NextRequestNumber(Counter());
+    QByteArray request(MessageSize, '\0');
+    uchar* bytes = reinterpret_cast<uchar*>(request.data());
+    bytes[0] = 0x0B; // LI 0, version 1, mode 3 (client)
+    // The transmit timestamp is a tag, not a time: the server echoes it as the originate
+    // timestamp, bringing back the request number and the send tick.
+    WriteLittleEndian32(bytes + 40, quint32(Counter()));
+    WriteLittleEndian32(bytes + 44, m_clock.tick());
+    m_sentMicros = m_micros();
+    m_clientSocket->writeDatagram(request, m_server, m_serverPort);
+}
+
+void TSNTPClient::ReadDatagrams(QUdpSocket* socket) {
+    while (socket->hasPendingDatagrams()) {
+        const quint32 receiveTick = m_clock.tick();
+        const qint64 receiveMicros = m_micros();
+        const QNetworkDatagram datagram = socket->receiveDatagram();
+        if (!m_open)
+            continue; // the request has ended: a late reply is ignored
+        // Any datagram stops the time-out; one that does not match is dropped, and a matching
+        // reply may still follow.
+        m_timer->stop();
+        if (!Matches(datagram))
+            continue;
+        Accept(datagram.data(), receiveTick, receiveMicros);
+        return;
+    }
+}
+
+bool TSNTPClient::Matches(const QNetworkDatagram& datagram) const {
+    // The datagram was read whole, so a longer one is not cut down to a reply's size.
+    const QByteArray& data = datagram.data();
+    if (data.size() != MessageSize)
+        return false;
+    if (ReadLittleEndian32(Bytes(data) + 24) != quint32(Counter()))
+        return false;
+    const quint32 sender = datagram.senderAddress().toIPv4Address();
+    const bool fromServer = sender == m_server.toIPv4Address() ||
+                            sender == QHostAddress(QHostAddress::LocalHost).toIPv4Address();
+    return fromServer && datagram.senderPort() == m_serverPort;
+}
+
+void TSNTPClient::Accept(const QByteArray& reply, quint32 receiveTick, qint64 receiveMicros) {
+    m_open = false;
+    CloseSockets();
+    m_reply = reply;
+    const uchar* bytes = Bytes(reply);
+    if (!CarriesTime(bytes)) {
+        emit OnReceiveError(this);
+        return;
+    }
+    const DateTimeValue receiveTime = NtpTimestamp(bytes + 32);
+    const DateTimeValue transmitTime = NtpTimestamp(bytes + 40);
+    m_roundTrip = TickDifference(receiveTick, ReadLittleEndian32(bytes + 28));
+    if (m_roundTrip > quint32(m_timeout))
+        return; // too late to be trusted
+    // The time-out is judged on the echoed tick; the correction uses the exact round trip.
+    const double roundTripDays = double(receiveMicros - m_sentMicros) / 86400e6;
+    const DateTimeValue netTime = transmitTime + (roundTripDays - (transmitTime - receiveTime)) / 2;
+    emit OnDataAvailable(this, 0);
+    emit OnDataAvailableExt(this, netTime, 0);
+}
+
+void TSNTPClient::TimedOut() {
+    if (!m_open)
+        return;
+    m_open = false;
+    CloseSockets();
+    emit OnTimeout(this);
+}

@@ -1,0 +1,451 @@
+#include "ChildOfTest.h"
+#include "DateTimeValue.h"
+#include "FakeClock.h"
+#include "LoopbackResolver.h"
+#include "NetTimeValues.h"
+#include "QtHostResolver.h"
+#include "SystemClock.h"
+#include "TSNTPClient.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+#include <QtTest>
+#include <unistd.h>
+
+using namespace NetTimeValues;
+
+namespace {
+
+constexpr int Ceiling = 20000;
+constexpr double MsecDays = 1.0 / 86400000.0;
+
+enum class Reply { Empty, Short, Long, Huge, PreviousNumber, ForeignPort };
+enum class Unusable { LeapUnsynchronised, ClientMode, KissOfDeath, Stratum16, NoTransmitTime };
+
+// An NTP timestamp of the 1900 era for a date-time.
+void WriteTimestamp(uchar* bytes, DateTimeValue value) {
+    const double seconds = (value - 2.0) * 86400.0;
+    const quint32 whole = quint32(seconds);
+    const quint32 fraction = quint32((seconds - whole) * 4294967296.0);
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = uchar(whole >> (24 - 8 * i));
+        bytes[4 + i] = uchar(fraction >> (24 - 8 * i));
+    }
+}
+
+// A server's answer to `request`: the tag echoed, receive and transmit times as given.
+QByteArray Answer(const QByteArray& request, DateTimeValue t2, DateTimeValue t3) {
+    QByteArray reply(48, '\0');
+    uchar* bytes = reinterpret_cast<uchar*>(reply.data());
+    bytes[0] = 0x24; // LI 0, version 4, mode 4 (server)
+    bytes[1] = 2;
+    memcpy(bytes + 24, request.constData() + 40, 8);
+    WriteTimestamp(bytes + 32, t2);
+    WriteTimestamp(bytes + 40, t3);
+    return reply;
+}
+
+// Events of one client, in the order they came.
+struct Events {
+    QStringList names;
+    DateTimeValue netTime = 0;
+    explicit Events(TSNTPClient& client) {
+        QObject::connect(&client, &TSNTPClient::OnDataAvailable,
+                         [this](QObject*, quint16) { names << "data"; });
+        QObject::connect(&client, &TSNTPClient::OnDataAvailableExt,
+                         [this](QObject*, double time, quint16) {
+                             names << "ext";
+                             netTime = time;
+                         });
+        QObject::connect(&client, &TSNTPClient::OnTimeout,
+                         [this](QObject*) { names << "timeout"; });
+        QObject::connect(&client, &TSNTPClient::OnResolveError,
+                         [this](QObject*) { names << "resolve"; });
+        QObject::connect(&client, &TSNTPClient::OnReceiveError,
+                         [this](QObject*) { names << "receive"; });
+        QObject::connect(&client, &TSNTPClient::OnWinsockError, [this](QObject*, quint16 error) {
+            names << QString("socket %1").arg(error);
+        });
+    }
+};
+
+// The test's own server on 127.0.0.1, answering as each test scripts it.
+struct Responder {
+    QUdpSocket socket;
+    QNetworkDatagram request;
+    Responder() { QVERIFY(socket.bind(QHostAddress::LocalHost, 0)); }
+    QString port() const { return QString::number(socket.localPort()); }
+    bool receive() {
+        if (!socket.hasPendingDatagrams() && !socket.waitForReadyRead(Ceiling))
+            return false;
+        request = socket.receiveDatagram();
+        return request.data().size() == 48;
+    }
+    void send(const QByteArray& data) {
+        socket.writeDatagram(data, request.senderAddress(), quint16(request.senderPort()));
+    }
+};
+
+quint16 FreeUdpPort() {
+    QUdpSocket probe;
+    probe.bind(QHostAddress::LocalHost, 0);
+    return probe.localPort();
+}
+
+} // namespace
+
+class TestSntpClient : public QObject {
+    Q_OBJECT
+
+    FakeClock m_clock;
+    qint64 m_micros = 5000000;
+    LoopbackResolver m_resolver; // no network: 127.0.0.1 goes straight to the server
+
+    std::unique_ptr<TSNTPClient> client(const QString& port, int timeout = 500) {
+        auto result = std::make_unique<TSNTPClient>(m_clock, m_resolver, nullptr,
+                                                    [this] { return m_micros; });
+        result->setHostAddr("127.0.0.1");
+        result->setHostPort(port);
+        result->setTimeout(timeout);
+        return result;
+    }
+
+private slots:
+    void timestamps_data() {
+        QTest::addColumn<quint32>("seconds");
+        QTest::addColumn<DateTimeValue>("value");
+        QTest::newRow("2000") << 0xBC17C200u << DateTimeValue(36526.0);
+        QTest::newRow("1968") << 0x80000000u << DateTimeValues::Encode(1968, 1, 20, 3, 14, 8);
+        QTest::newRow("2036 era") << 0u << DateTimeValues::Encode(2036, 2, 7, 6, 28, 16);
+    }
+    void timestamps() {
+        QFETCH(quint32, seconds);
+        QFETCH(DateTimeValue, value);
+        const uchar bytes[8] = {uchar(seconds >> 24),
+                                uchar(seconds >> 16),
+                                uchar(seconds >> 8),
+                                uchar(seconds),
+                                0x80,
+                                0,
+                                0,
+                                0xFF};
+        // Half a second of fraction; the last byte is below the resolution.
+        QVERIFY(qAbs(NtpTimestamp(bytes) - (value + 500 * MsecDays)) < 1e-9);
+    }
+
+    void counting_data() {
+        QTest::addColumn<quint32>("later");
+        QTest::addColumn<quint32>("earlier");
+        QTest::addColumn<quint32>("difference");
+        QTest::newRow("plain") << 1500u << 1000u << 500u;
+        QTest::newRow("wrap of 2^30") << 20u << 1073741800u << 44u;
+        QTest::newRow("wrap of 2^32") << 5u << 0xFFFFFFFBu << 10u;
+        QTest::newRow("none") << 7u << 7u << 0u;
+    }
+    void counting() {
+        QFETCH(quint32, later);
+        QFETCH(quint32, earlier);
+        QFETCH(quint32, difference);
+        QCOMPARE(TickDifference(later, earlier), difference);
+    }
+
+    void requestNumbers() {
+        QCOMPARE(NextRequestNumber(0), 1);
+        QCOMPARE(NextRequestNumber(2147483645), 2147483646);
+        QCOMPARE(NextRequestNumber(2147483646), 0);
+        const qint32 start = TSNTPClient::requestCounter();
+        QVERIFY(start >= 0 && start < 0x7FFFFFFF);
+    }
+
+    // The request as sent, and the round trip judged on the echoed tick against the time-out.
+    void roundTrip_data() {
+        QTest::addColumn<quint32>("sendTick");
+        QTest::addColumn<qint64>("elapsed");
+        QTest::addColumn<int>("timeout");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<quint32>("roundTrip");
+        QTest::newRow("at the time-out") << 1000u << qint64(500) << 500 << true << 500u;
+        QTest::newRow("beyond the time-out") << 1000u << qint64(501) << 500 << false << 501u;
+        QTest::newRow("tick wraps") << 1073741800u << qint64(3221225516) << 500 << true << 44u;
+        QTest::newRow("no time-out, at once") << 1000u << qint64(0) << 0 << true << 0u;
+        QTest::newRow("no time-out, 1 ms") << 1000u << qint64(1) << 0 << false << 1u;
+    }
+    void roundTrip() {
+        QFETCH(quint32, sendTick);
+        QFETCH(qint64, elapsed);
+        QFETCH(int, timeout);
+        QFETCH(bool, accepted);
+        QFETCH(quint32, roundTrip);
+        m_clock.advance(qint64(sendTick - m_clock.tick()));
+        Responder server;
+        auto sntp = client(server.port(), timeout);
+        Events events(*sntp);
+        sntp->RequestTime();
+        QVERIFY(server.receive());
+        const auto* sent = reinterpret_cast<const uchar*>(server.request.data().constData());
+        QCOMPARE(sent[0], uchar(0x0B));
+        QCOMPARE(QByteArray(server.request.data().constData() + 1, 39), QByteArray(39, '\0'));
+        QCOMPARE(ReadLittleEndian32(sent + 40), quint32(TSNTPClient::requestCounter()));
+        QCOMPARE(ReadLittleEndian32(sent + 44), sendTick);
+        m_clock.advance(elapsed);
+        server.send(Answer(server.request.data(), 36526.0, 36526.0));
+        QTRY_VERIFY_WITH_TIMEOUT(!sntp->lastReply().isEmpty(), Ceiling);
+        QCOMPARE(sntp->roundTrip(), roundTrip);
+        QCOMPARE(events.names, accepted ? QStringList({"data", "ext"}) : QStringList());
+    }
+
+    // T2 = T3 and 100 ms of round trip: the time is half of it after T3.
+    void netTime() {
+        Responder server;
+        auto sntp = client(server.port());
+        Events events(*sntp);
+        sntp->RequestTime();
+        QVERIFY(server.receive());
+        m_clock.advance(100);
+        m_micros += 100000;
+        const DateTimeValue t3 = DateTimeValues::Encode(2026, 12, 16, 12, 0, 0);
+        server.send(Answer(server.request.data(), t3, t3));
+        QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"data", "ext"}), Ceiling);
+        QVERIFY(qAbs(events.netTime - (t3 + 50 * MsecDays)) < 0.01 * MsecDays);
+    }
+
+    void numberWraps() {
+        TSNTPClient::setRequestCounter(2147483646);
+        Responder server;
+        auto sntp = client(server.port());
+        Events events(*sntp);
+        sntp->RequestTime();
+        QVERIFY(server.receive());
+        QCOMPARE(server.request.data().mid(40, 4), QByteArray(4, '\0'));
+        server.send(Answer(server.request.data(), 36526.0, 36526.0));
+        QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"data", "ext"}), Ceiling);
+    }
+
+    // A datagram that is not the reply is dropped, and the reply that follows still counts.
+    void dropped_data() {
+        QTest::addColumn<Reply>("reply");
+        QTest::newRow("0 bytes") << Reply::Empty;
+        QTest::newRow("47 bytes") << Reply::Short;
+        QTest::newRow("49 bytes") << Reply::Long;
+        QTest::newRow("65507 bytes") << Reply::Huge;
+        QTest::newRow("previous request's number") << Reply::PreviousNumber;
+        QTest::newRow("foreign sender port") << Reply::ForeignPort;
+    }
+    void dropped() {
+        QFETCH(Reply, reply);
+        Responder server;
+        auto sntp = client(server.port(), 10000);
+        Events events(*sntp);
+        sntp->RequestTime();
+        QVERIFY(server.receive());
+        const QByteArray valid = Answer(server.request.data(), 36526.0, 36526.0);
+        QByteArray bad = valid;
+        switch (reply) {
+        case Reply::Empty:
+            bad.clear();
+            break;
+        case Reply::Short:
+            bad.chop(1);
+            break;
+        case Reply::Long:
+            bad.append('\0');
+            break;
+        case Reply::Huge:
+            bad.resize(65507);
+            break;
+        case Reply::PreviousNumber:
+            WriteLittleEndian32(reinterpret_cast<uchar*>(bad.data()) + 24,
+                                quint32(TSNTPClient::requestCounter() - 1));
+            break;
+        case Reply::ForeignPort:
+            break;
+        }
+        if (reply == Reply::ForeignPort) {
+            QUdpSocket foreign;
+            foreign.writeDatagram(bad, server.request.senderAddress(),
+                                  quint16(server.request.senderPort()));
+        } else {
+            server.send(bad);
+        }
+        server.send(valid);
+        QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"data", "ext"}), Ceiling);
+    }
+
+    // A reply to the request that carries no usable time ends it with a receive error.
+    void unusable_data() {
+        QTest::addColumn<Unusable>("kind");
+        QTest::newRow("leap indicator 3") << Unusable::LeapUnsynchronised;
+        QTest::newRow("mode 3") << Unusable::ClientMode;
+        QTest::newRow("kiss-o'-death (stratum 0)") << Unusable::KissOfDeath;
+        QTest::newRow("stratum 16") << Unusable::Stratum16;
+        QTest::newRow("transmit time 0") << Unusable::NoTransmitTime;
+    }
+    void unusable() {
+        QFETCH(Unusable, kind);
+        Responder server;
+        auto sntp = client(server.port(), 10000);
+        Events events(*sntp);
+        sntp->RequestTime();
+        QVERIFY(server.receive());
+        QByteArray reply = Answer(server.request.data(), 36526.0, 36526.0);
+        switch (kind) {
+        case Unusable::LeapUnsynchronised:
+            reply[0] = char(0xE4);
+            break;
+        case Unusable::ClientMode:
+            reply[0] = 0x23;
+            break;
+        case Unusable::KissOfDeath:
+            reply[1] = 0;
+            break;
+        case Unusable::Stratum16:
+            reply[1] = 16;
+            break;
+        case Unusable::NoTransmitTime:
+            reply.replace(40, 8, QByteArray(8, '\0'));
+            break;
+        }
+        server.send(reply);
+        QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"receive"}), Ceiling);
+    }
+
+    // After the time-out the reply comes too late; the next request is answered as usual.
+    void lateReply() {
+        Responder server;
+        auto sntp = client(server.port(), 200);
+        Events events(*sntp);
+        sntp->RequestTime();
+        QVERIFY(server.receive());
+        const QByteArray late = Answer(server.request.data(), 36526.0, 36526.0);
+        QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"timeout"}), Ceiling);
+        server.send(late);
+        sntp->setTimeout(10000);
+        sntp->RequestTime();
+        QVERIFY(server.receive());
+        server.send(late);
+        server.send(Answer(server.request.data(), 36526.0, 36526.0));
+        QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"timeout", "data", "ext"}), Ceiling);
+    }
+
+    // A second request abandons the first: its answer no longer counts.
+    void abandoned() {
+        Responder server;
+        auto sntp = client(server.port(), 10000);
+        Events events(*sntp);
+        sntp->RequestTime();
+        QVERIFY(server.receive());
+        const QNetworkDatagram first = server.request;
+        sntp->RequestTime();
+        QVERIFY(server.receive());
+        server.send(Answer(first.data(), 36526.0, 36526.0));
+        server.send(Answer(server.request.data(), 36526.0, 36526.0));
+        QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"data", "ext"}), Ceiling);
+    }
+
+    // A host that cannot be found ends the request before RequestTime returns.
+    void resolveError_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("qtResolver");
+        QTest::addColumn<bool>("network");
+        const QString long300(300, 'a');
+        const QString withNul = QString("ntp") + QChar(0) + "test";
+        QTest::newRow("empty") << QString() << false << true;
+        QTest::newRow("300 characters") << long300 << false << true;
+        QTest::newRow("NUL byte") << withNul << false << true;
+        QTest::newRow("unknown name") << "unknown.test" << false << true;
+        QTest::newRow("name without a network") << "ntp.test" << false << false;
+        QTest::newRow("Qt, empty") << QString() << true << true;
+        QTest::newRow("Qt, 300 characters") << long300 << true << true;
+        QTest::newRow("Qt, NUL byte") << withNul << true << true;
+    }
+    void resolveError() {
+        QFETCH(QString, host);
+        QFETCH(bool, qtResolver);
+        QFETCH(bool, network);
+        LoopbackResolver fake;
+        fake.addHost("ntp.test");
+        if (network)
+            fake.setLocalAddresses({QHostAddress("127.0.0.2")});
+        QtHostResolver qt;
+        TSNTPClient sntp(m_clock, qtResolver ? static_cast<HostResolver&>(qt) : fake);
+        Events events(sntp);
+        sntp.setHostAddr(host);
+        sntp.RequestTime();
+        QCOMPARE(events.names, QStringList({"resolve"}));
+    }
+
+    // A name of this machine goes to the machine's own address, where the server answers.
+    void loopbackNameGoesToOwnAddress() {
+        LoopbackResolver resolver;
+        resolver.addHost("ntp.test");
+        resolver.addHost("thishost", QHostAddress("127.0.0.2"));
+        resolver.setLocalAddresses({QHostAddress("127.0.0.2")});
+        QUdpSocket server;
+        QVERIFY(server.bind(QHostAddress("127.0.0.2"), 0));
+        TSNTPClient sntp(m_clock, resolver);
+        Events events(sntp);
+        sntp.setHostAddr("ntp.test");
+        sntp.setHostPort(QString::number(server.localPort()));
+        sntp.setTimeout(10000);
+        sntp.RequestTime();
+        QVERIFY(server.waitForReadyRead(Ceiling));
+        const QNetworkDatagram request = server.receiveDatagram();
+        server.writeDatagram(Answer(request.data(), 36526.0, 36526.0), request.senderAddress(),
+                             quint16(request.senderPort()));
+        QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"data", "ext"}), Ceiling);
+    }
+
+    // chronyd serving this machine's clock on 127.0.0.1: the time agrees within a few ms.
+    void againstChrony() {
+        if (::geteuid() != 0)
+            QSKIP("chronyd needs to run as root to start; run this test as root to include it");
+        const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
+        const quint16 port = FreeUdpPort();
+        QFile conf(folder + "/chrony.conf");
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write(QString("port %1\nbindaddress 127.0.0.1\nallow 127.0.0.1\nlocal stratum 8\n"
+                           "cmdport 0\npidfile %2/chronyd.pid\ndriftfile %2/chrony.drift\n")
+                       .arg(port)
+                       .arg(folder)
+                       .toUtf8());
+        conf.close();
+        QProcess chronyd;
+        endWithTheTest(chronyd);
+        chronyd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        chronyd.start("chronyd", {"-x", "-d", "-u", "root", "-f", conf.fileName()});
+        QVERIFY2(chronyd.waitForStarted(Ceiling), qPrintable(chronyd.errorString()));
+
+        SystemClock clock;
+        TSNTPClient sntp(clock, m_resolver);
+        sntp.setHostAddr("127.0.0.1");
+        sntp.setHostPort(QString::number(port));
+        DateTimeValue netTime = 0;
+        DateTimeValue utc = 0;
+        bool ended = false;
+        connect(&sntp, &TSNTPClient::OnDataAvailableExt, this, [&](QObject*, double time, quint16) {
+            utc = DateTimeValues::FromQDateTime(clock.utcNow());
+            netTime = time;
+        });
+        for (auto signal : {&TSNTPClient::OnTimeout, &TSNTPClient::OnReceiveError})
+            connect(&sntp, signal, this, [&](QObject*) { ended = true; });
+        // The server answers once it is up and serves its local time: ask until it does.
+        QDeadlineTimer deadline(Ceiling);
+        while (netTime == 0 && !deadline.hasExpired()) {
+            ended = false;
+            sntp.RequestTime();
+            QTRY_VERIFY_WITH_TIMEOUT(ended || netTime != 0, Ceiling);
+        }
+        chronyd.terminate();
+        QVERIFY(chronyd.waitForFinished(Ceiling));
+        QVERIFY2(netTime != 0, "chronyd never answered");
+        // The error is bounded by half the round trip (a reply that waited in a busy machine's
+        // socket makes the trip look longer than it was), and a few ms for the readings.
+        const double bound = (sntp.roundTrip() / 2.0 + 3) * MsecDays;
+        QVERIFY2(qAbs(netTime - utc) < bound, qPrintable(QString("off by %1 ms, round trip %2 ms")
+                                                             .arg((netTime - utc) / MsecDays)
+                                                             .arg(sntp.roundTrip())));
+    }
+};
+
+QTEST_MAIN(TestSntpClient)
+#include "tst_sntpclient.moc"

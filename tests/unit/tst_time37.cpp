@@ -1,0 +1,210 @@
+#include "ChildOfTest.h"
+#include "DateTimeValue.h"
+#include "FakeClock.h"
+#include "LoopbackResolver.h"
+#include "SystemClock.h"
+#include "TTime37.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+
+constexpr int Ceiling = 20000;
+constexpr double MsecDays = 1.0 / 86400000.0;
+
+// Events of one client, in the order they came.
+struct Events {
+    QStringList names;
+    DateTimeValue netTime = 0;
+    explicit Events(TTime37& client) {
+        QObject::connect(&client, &TTime37::OnDataAvailable,
+                         [this](QObject*, quint16) { names << "data"; });
+        QObject::connect(&client, &TTime37::OnDataAvailableExt,
+                         [this](QObject*, double time, quint16) {
+                             names << "ext";
+                             netTime = time;
+                         });
+        QObject::connect(&client, &TTime37::OnTimeout, [this](QObject*) { names << "timeout"; });
+        QObject::connect(&client, &TTime37::OnResolveError,
+                         [this](QObject*) { names << "resolve"; });
+        QObject::connect(&client, &TTime37::OnReceiveError,
+                         [this](QObject*) { names << "receive"; });
+        QObject::connect(&client, &TTime37::OnWinsockError,
+                         [this](QObject*, quint16) { names << "socket"; });
+    }
+};
+
+quint16 FreeTcpPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+} // namespace
+
+class TestTime37 : public QObject {
+    Q_OBJECT
+
+    FakeClock m_clock;
+    LoopbackResolver m_resolver; // no network: 127.0.0.1 goes straight to the server
+
+private slots:
+    // The test's server sends `bytes` (one at a time when asked, 50 ms apart) and closes.
+    void answers_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("bytewise");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<DateTimeValue>("netTime");
+        const QStringList data{"data", "ext"};
+        const DateTimeValue y2000 = 36526.0;
+        QTest::newRow("2000, 200 ms of delay")
+            << QByteArray("\xBC\x17\xC2\x00", 4) << false << data << y2000 + 100 * MsecDays;
+        QTest::newRow("1968") << QByteArray("\x80\x00\x00\x00", 4) << false << data
+                              << DateTimeValues::Encode(1968, 1, 20, 3, 14, 8) + 100 * MsecDays;
+        QTest::newRow("a second before")
+            << QByteArray("\x7F\xFF\xFF\xFF", 4) << false << data
+            << DateTimeValues::Encode(1968, 1, 20, 3, 14, 7) + 100 * MsecDays;
+        QTest::newRow("one byte at a time")
+            << QByteArray("\xBC\x17\xC2\x00", 4) << true << data << y2000 + 100 * MsecDays;
+        QTest::newRow("3 bytes") << QByteArray("\xBC\x17\xC2", 3) << false << QStringList{"receive"}
+                                 << 0.0;
+        QTest::newRow("5 bytes") << QByteArray("\xBC\x17\xC2\x00\x01", 5) << false
+                                 << QStringList{"receive"} << 0.0;
+        QTest::newRow("nothing") << QByteArray() << false << QStringList{"receive"} << 0.0;
+    }
+    void answers() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, bytewise);
+        QFETCH(QStringList, events);
+        QFETCH(DateTimeValue, netTime);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        TTime37 client(m_clock, m_resolver);
+        Events seen(client);
+        client.setHostAddr("127.0.0.1");
+        client.setHostPort(QString::number(server.serverPort()));
+        client.setTimeout(Ceiling);
+        client.RequestTime();
+        QVERIFY(server.waitForNewConnection(Ceiling));
+        QTcpSocket* peer = server.nextPendingConnection();
+        m_clock.advance(200);
+        if (bytewise) {
+            for (char byte : bytes) {
+                QTest::qWait(50);
+                peer->write(&byte, 1);
+                QVERIFY(peer->waitForBytesWritten(Ceiling));
+            }
+        } else {
+            peer->write(bytes);
+            QVERIFY(peer->waitForBytesWritten(Ceiling) || bytes.isEmpty());
+        }
+        peer->disconnectFromHost();
+        QTRY_COMPARE_WITH_TIMEOUT(seen.names, events, Ceiling);
+        QVERIFY(qAbs(seen.netTime - netTime) < 0.01 * MsecDays);
+        if (events.size() == 2)
+            QCOMPARE(client.roundTrip(), 200u);
+    }
+
+    // A server that accepts and never answers: the time-out, and nothing after it.
+    void silentServer() {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        TTime37 client(m_clock, m_resolver);
+        Events seen(client);
+        client.setHostAddr("127.0.0.1");
+        client.setHostPort(QString::number(server.serverPort()));
+        client.setTimeout(300);
+        client.RequestTime();
+        QVERIFY(server.waitForNewConnection(Ceiling));
+        QTcpSocket* peer = server.nextPendingConnection();
+        QTRY_COMPARE_WITH_TIMEOUT(seen.names, QStringList{"timeout"}, Ceiling);
+        // The client has hung up: the late answer goes nowhere.
+        peer->write(QByteArray("\xBC\x17\xC2\x00", 4));
+        QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QAbstractSocket::UnconnectedState, Ceiling);
+        QCOMPARE(seen.names, QStringList{"timeout"});
+    }
+
+    // A refused connection is a socket error at once, not a wait for the time-out.
+    void refused() {
+        TTime37 client(m_clock, m_resolver);
+        Events seen(client);
+        client.setHostAddr("127.0.0.1");
+        client.setHostPort(QString::number(FreeTcpPort()));
+        client.setTimeout(Ceiling * 10);
+        client.RequestTime();
+        QTRY_COMPARE_WITH_TIMEOUT(seen.names, QStringList{"socket"}, Ceiling);
+    }
+
+    void resolveError_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("network");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("300 characters") << QString(300, 'a') << true;
+        QTest::newRow("NUL byte") << QString("time") + QChar(0) + "test" << true;
+        QTest::newRow("unknown name") << "unknown.test" << true;
+        QTest::newRow("name without a network") << "time.test" << false;
+    }
+    void resolveError() {
+        QFETCH(QString, host);
+        QFETCH(bool, network);
+        LoopbackResolver resolver;
+        resolver.addHost("time.test");
+        if (network)
+            resolver.setLocalAddresses({QHostAddress("127.0.0.2")});
+        TTime37 client(m_clock, resolver);
+        Events seen(client);
+        client.setHostAddr(host);
+        client.RequestTime();
+        QCOMPARE(seen.names, QStringList{"resolve"});
+    }
+
+    // xinetd's own time service on 127.0.0.1: the time agrees within a second.
+    void againstXinetd() {
+        const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
+        const quint16 port = FreeTcpPort();
+        QFile conf(folder + "/xinetd.conf");
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write(QString("service time\n{\n  type = INTERNAL UNLISTED\n  id = time-stream\n"
+                           "  socket_type = stream\n  protocol = tcp\n  wait = no\n"
+                           "  user = %1\n  bind = 127.0.0.1\n  port = %2\n}\n")
+                       .arg(qEnvironmentVariable("USER", "root"))
+                       .arg(port)
+                       .toUtf8());
+        conf.close();
+        QProcess xinetd;
+        endWithTheTest(xinetd);
+        xinetd.setProcessChannelMode(QProcess::ForwardedChannels);
+        xinetd.start("xinetd", {"-dontfork", "-pidfile", folder + "/xinetd.pid", "-filelog",
+                                folder + "/xinetd.log", "-f", conf.fileName()});
+        QVERIFY2(xinetd.waitForStarted(Ceiling), qPrintable(xinetd.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [port] {
+                QTcpSocket probe;
+                probe.connectToHost(QHostAddress::LocalHost, port);
+                return probe.waitForConnected(1000);
+            }(),
+            Ceiling);
+
+        SystemClock clock;
+        TTime37 client(clock, m_resolver);
+        Events seen(client);
+        client.setHostAddr("127.0.0.1");
+        client.setHostPort(QString::number(port));
+        client.setTimeout(Ceiling);
+        DateTimeValue utc = 0;
+        connect(&client, &TTime37::OnDataAvailableExt, this, [&](QObject*, double, quint16) {
+            utc = DateTimeValues::FromQDateTime(clock.utcNow());
+        });
+        client.RequestTime();
+        QTRY_COMPARE_WITH_TIMEOUT(seen.names, (QStringList{"data", "ext"}), Ceiling);
+        xinetd.terminate();
+        QVERIFY(xinetd.waitForFinished(Ceiling));
+        QVERIFY2(qAbs(seen.netTime - utc) < 1000 * MsecDays,
+                 qPrintable(QString("off by %1 ms").arg((seen.netTime - utc) / MsecDays)));
+    }
+};
+
+QTEST_MAIN(TestTime37)
+#include "tst_time37.moc"
