@@ -46,7 +46,8 @@ qint64 TSNTPClient::SteadyMicros() {
 
 TSNTPClient::TSNTPClient(const Clock& clock, const HostResolver& resolver, QObject* parent,
                          MicroClock micros)
-    : QObject(parent), m_clock(clock), m_resolver(resolver), m_micros(std::move(micros)) {}
+    : TimeClient(QStringLiteral("123"), 500, parent), m_clock(clock), m_resolver(resolver),
+      m_micros(std::move(micros)) {}
 
 qint32 TSNTPClient::requestCounter() {
     return Counter();

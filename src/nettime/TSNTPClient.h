@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DateTimeValue.h"
 #include "HostResolver.h"
+#include "TimeClient.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -16,11 +17,8 @@ class QUdpSocket;
 // Asks one SNTP server for the time: one 48-byte request by UDP, the matching reply, and the
 // server's time at the moment the reply arrived, corrected for the transit, as a UTC date-time.
 // It never reads or sets the system clock.
-class TSNTPClient : public QObject {
+class TSNTPClient : public TimeClient {
     Q_OBJECT
-    Q_PROPERTY(QString HostAddr READ hostAddr WRITE setHostAddr)
-    Q_PROPERTY(QString HostPort READ hostPort WRITE setHostPort)
-    Q_PROPERTY(int Timeout READ timeout WRITE setTimeout)
 
 public:
     // Microseconds of a monotonic clock; the tick counter's milliseconds are too coarse for the
@@ -31,17 +29,10 @@ public:
     TSNTPClient(const Clock& clock, const HostResolver& resolver, QObject* parent = nullptr,
                 MicroClock micros = &TSNTPClient::SteadyMicros);
 
-    QString hostAddr() const { return m_hostAddr; }
-    void setHostAddr(const QString& host) { m_hostAddr = host; }
-    QString hostPort() const { return m_hostPort; }
-    void setHostPort(const QString& port) { m_hostPort = port; }
-    int timeout() const { return m_timeout; }
-    void setTimeout(int msecs) { m_timeout = qMax(0, msecs); }
-
     // Starts one request and returns; a previous request is abandoned. The outcome is one of:
     // OnDataAvailable then OnDataAvailableExt, OnTimeout, OnResolveError (before this returns),
     // OnReceiveError; a reply too late to trust ends the request without an event.
-    void RequestTime();
+    void RequestTime() override;
 
     // Of the last reply that matched: the tick counter's round trip and the 48 bytes.
     quint32 roundTrip() const { return m_roundTrip; }
@@ -50,14 +41,6 @@ public:
     // The request number, shared by every client; it starts at a random value.
     static qint32 requestCounter();
     static void setRequestCounter(qint32 number);
-
-signals:
-    void OnDataAvailable(QObject* sender, quint16 error);
-    void OnDataAvailableExt(QObject* sender, double netTime, quint16 error);
-    void OnTimeout(QObject* sender);
-    void OnWinsockError(QObject* sender, quint16 error);
-    void OnResolveError(QObject* sender);
-    void OnReceiveError(QObject* sender);
 
 private:
     void CreateSockets();
@@ -71,9 +54,6 @@ private:
     const Clock& m_clock;
     const HostResolver& m_resolver;
     MicroClock m_micros;
-    QString m_hostAddr;
-    QString m_hostPort = QStringLiteral("123");
-    int m_timeout = 500;
 
     QUdpSocket* m_clientSocket = nullptr;
     QUdpSocket* m_listenSocket = nullptr;

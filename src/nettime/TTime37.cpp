@@ -13,7 +13,7 @@ constexpr int AnswerSize = 4;
 }
 
 TTime37::TTime37(const Clock& clock, const HostResolver& resolver, QObject* parent)
-    : QObject(parent), m_clock(clock), m_resolver(resolver) {}
+    : TimeClient(QStringLiteral("37"), 1000, parent), m_clock(clock), m_resolver(resolver) {}
 
 void TTime37::Create() {
     m_socket = new QTcpSocket(this);
