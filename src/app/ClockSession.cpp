@@ -2,10 +2,12 @@
 
 #include "AlarmStore.h"
 #include "ClockLook.h"
+#include "InternetPage.h"
 #include "Platform.h"
 #include "ScreenAnchor.h"
 #include "SettingsStore.h"
 #include "TForm2.h"
+#include "TForm7.h"
 #include "TForm8.h"
 #include "TForm9.h"
 
@@ -32,7 +34,7 @@ ClockSession::ClockSession(Platform& platform, QObject* parent)
       m_window(*platform.clock, *platform.windowPlace), m_menu(m_commands),
       m_hotkeys(*platform.hotkeys, m_commands),
       m_hint(m_window, m_hotkeys, [this] { return m_commands.dialogBusy(); }),
-      m_chimes(*platform.clock, m_player) {
+      m_chimes(*platform.clock, m_player), m_schedule(m_settings, *platform.clock) {
     FormCreate();
 }
 
@@ -63,6 +65,7 @@ void ClockSession::FormCreate() {
     connect(&m_alarmList, &AlarmList::changed, this, &ClockSession::SaveAlarms);
     ApplyLoadedSettings();
     ConnectTimers();
+    ConnectSync();
     // The window stays unmapped until the first refresh has given it its region, so there is no
     // flash of an unshaped rectangle at start.
     ApplyLook();
@@ -169,6 +172,49 @@ void ClockSession::ConnectTimers() {
         m_timers->ShowList();
 }
 
+void ClockSession::ConnectSync() {
+    connect(&m_schedule, &SyncSchedule::due, this, &ClockSession::RunScheduledSync);
+    connect(&m_schedule, &SyncSchedule::startupDue, this, [this] {
+        const bool busy = m_commands.dialogBusy();
+        m_commands.setDialogBusy(true);
+        RunScheduledSync();
+        m_commands.setDialogBusy(busy);
+    });
+    m_commands.setHandler(Command::SyncViaInternet, [this] { SynchronizeNow(); });
+    m_schedule.Arm();
+    m_schedule.startStartupTimer();
+}
+
+TForm7& ClockSession::syncWindow() {
+    if (!m_sync)
+        m_sync = std::make_unique<TForm7>(m_settings, *m_platform.clock, *m_platform.clockSetter,
+                                          m_resolver);
+    return *m_sync;
+}
+
+void ClockSession::StoreInternetSettings() {
+    options().StoreInternetSettings(m_settings);
+    m_schedule.Arm();
+}
+
+void ClockSession::SynchronizeNow() {
+    StoreInternetSettings();
+    syncWindow().exec();
+    m_window.BringToTop();
+}
+
+void ClockSession::RunScheduledSync() {
+    m_window.activateWindow();
+    m_window.BringToTop();
+    if (m_sync && m_sync->isVisible())
+        return;
+    StoreInternetSettings();
+    if (m_settings.inet_when != 0)
+        m_schedule.Disarm();
+    syncWindow().exec();
+    m_window.BringToTop();
+}
+
 void ClockSession::ApplyAlarmSettings() {
     m_alarms.notifier().setFlashAllowed(m_settings.ShowTrayIcon && m_settings.FlashAlarm);
     m_alarms.setEnabled(m_settings.AlarmEnabled);
@@ -272,8 +318,16 @@ void ClockSession::Velmonthomepage1Click() {
 }
 
 TForm2& ClockSession::options() {
-    if (!m_options)
+    if (!m_options) {
         m_options = std::make_unique<TForm2>(*this);
+        InternetPage& internet = m_options->internet();
+        internet.setSynchronizeEnabled(true);
+        // The page has stored itself; the dialog stays open under the synchronisation window.
+        connect(&internet, &InternetPage::synchronizeRequested, this, [this] {
+            StoreInternetSettings();
+            syncWindow().exec();
+        });
+    }
     return *m_options;
 }
 
@@ -369,6 +423,7 @@ void ClockSession::ApplyOptions(const Settings& e, bool hidden, bool save) {
         s.inet_when = e.inet_when;
         s.inet_time = e.inet_time;
         s.inet_onstart = e.inet_onstart;
+        m_schedule.Arm();
         s.FileName1 = e.FileName1;
         s.FileName2 = e.FileName2;
         s.HBeepTimeProportional = e.HBeepTimeProportional;
@@ -401,6 +456,7 @@ void ClockSession::StopTimers() {
     m_window.stopTimers();
     m_chimes.stop();
     m_alarms.stop();
+    m_schedule.stop();
 }
 
 void ClockSession::Exit1Click() {

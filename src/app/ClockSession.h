@@ -11,7 +11,9 @@
 #include "HintController.h"
 #include "MediaPlayer.h"
 #include "OptionsHost.h"
+#include "QtHostResolver.h"
 #include "Settings.h"
+#include "SyncSchedule.h"
 #include "THorvel.h"
 #include "TrayIcon.h"
 
@@ -20,6 +22,7 @@
 
 struct Platform;
 class TForm2;
+class TForm7;
 class TForm8;
 class TForm9;
 
@@ -74,6 +77,8 @@ public:
     TForm2& options();
     TForm9& calendar();
     TForm8& timers() { return *m_timers; }
+    TForm7& syncWindow();
+    SyncSchedule& schedule() { return m_schedule; }
 
 public slots:
     // The user's Exit: the settings are saved on the way out.
@@ -102,6 +107,14 @@ private:
     void ConnectAlarms();
     void ApplyAlarmSettings();
     void ConnectTimers();
+    void ConnectSync();
+    // What the Options dialog's Internet page shows becomes the clock's Internet settings; the
+    // schedule is armed by them.
+    void StoreInternetSettings();
+    // "Via the Internet...", its hotkey and "Synchronize now".
+    void SynchronizeNow();
+    // The schedule's and the start-up run.
+    void RunScheduledSync();
 
     Platform& m_platform;
     Settings m_settings;
@@ -117,6 +130,9 @@ private:
     ClockHotkeys m_hotkeys;
     HintController m_hint;
     Chimes m_chimes;
+    QtHostResolver m_resolver;
+    SyncSchedule m_schedule;
+    std::unique_ptr<TForm7> m_sync;
     std::unique_ptr<TForm2> m_options;
     std::unique_ptr<TForm9> m_calendar;
     // Made at start: it ticks while hidden, so that countdowns finish on time.

@@ -21,8 +21,6 @@ void Chimes::Timer2Timer() {
     const QTime now = m_clock.now().time();
     if (!m_lastChimeMinute.IsNewMinute(now.hour(), now.minute()))
         return;
-    if (now.hour() == 0 && now.minute() == 0)
-        emit midnight();
     if (const std::optional<ChimePlay> chime = ChimeFor(now.hour(), now.minute(), m_settings))
         m_player.PlaySoundFile(chime->file, chime->count, chime->delayMs);
 }

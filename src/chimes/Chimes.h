@@ -9,8 +9,7 @@ class Clock;
 class MediaPlayer;
 
 // The hourly and half-hourly chimes: a tick every second that acts once a minute, playing the
-// hourly sound (struck as often as the hour when asked) and the half-hourly one. The same tick
-// tells when local midnight has come, for whatever is re-armed then.
+// hourly sound (struck as often as the hour when asked) and the half-hourly one.
 class Chimes : public QObject {
     Q_OBJECT
 
@@ -24,10 +23,6 @@ public:
 
     // Plays `fileName` struck for the current local hour, with the stored pause between strikes.
     void PlayHourChime(const QString& fileName);
-
-signals:
-    // The tick has reached 00:00 local time.
-    void midnight();
 
 public slots:
     // The once-a-second tick; does nothing but compare two numbers unless the minute is new.

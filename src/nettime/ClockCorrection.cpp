@@ -19,7 +19,10 @@ qint64 MsecsOfDay(DateTimeValue value) {
 namespace ClockCorrection {
 
 bool Believable(DateTimeValue netTime, DateTimeValue systemTime) {
-    if (!std::isfinite(netTime) || !std::isfinite(systemTime))
+    const auto inRange = [](DateTimeValue v) {
+        return v >= DateTimeValues::MinValue && v <= DateTimeValues::MaxValue; // false for NaN
+    };
+    if (!inRange(netTime) || !inRange(systemTime))
         return false;
     return std::llabs(MsecsOfDay(netTime) - MsecsOfDay(systemTime)) <= LargestGapMs;
 }

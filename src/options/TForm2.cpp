@@ -214,6 +214,20 @@ void TForm2::SaveLists() {
     m_history->save();
 }
 
+void TForm2::StoreInternetSettings(Settings& into) {
+    m_internet->StoreInternetSettings();
+    const Settings& page = m_internetSettings;
+    into.server = page.server;
+    into.server_id = page.server_id;
+    into.port = page.port;
+    into.use_SNTP = page.use_SNTP;
+    into.inet_timeout = page.inet_timeout;
+    into.inet_enabled = page.inet_enabled;
+    into.inet_when = page.inet_when;
+    into.inet_time = page.inet_time;
+    into.inet_onstart = page.inet_onstart;
+}
+
 void TForm2::ApplyButtonClick(bool themeSelection) {
     Settings edited = m_host.settings();
     const QString previousFormat = edited.TimeandDateFormat;
@@ -228,16 +242,7 @@ void TForm2::ApplyButtonClick(bool themeSelection) {
     std::copy(words.begin(), words.end(), edited.HotKeyTable.begin());
     if (!themeSelection) {
         m_sounds->storeFiles(edited);
-        m_internet->StoreInternetSettings();
-        edited.server = m_internetSettings.server;
-        edited.server_id = m_internetSettings.server_id;
-        edited.port = m_internetSettings.port;
-        edited.use_SNTP = m_internetSettings.use_SNTP;
-        edited.inet_timeout = m_internetSettings.inet_timeout;
-        edited.inet_enabled = m_internetSettings.inet_enabled;
-        edited.inet_when = m_internetSettings.inet_when;
-        edited.inet_time = m_internetSettings.inet_time;
-        edited.inet_onstart = m_internetSettings.inet_onstart;
+        StoreInternetSettings(edited);
     }
     m_host.ApplyOptions(edited, m_general->hiddenChecked(), !themeSelection);
 }

@@ -41,6 +41,9 @@ public:
     // Takes every page into the settings and the running clock, then saves. While a chosen theme
     // is tried, nothing is saved and the Internet settings and the chime files stay as they are.
     void ApplyButtonClick(bool themeSelection = false);
+    // What the Internet page shows, into `into` and the page's history: a synchronisation uses
+    // the page as it stands, applied or not.
+    void StoreInternetSettings(Settings& into);
     // Cancel (the button or Esc): the alarm list as it was when the dialog was shown. The close
     // box closes without this.
     void CancelBtnClick();

@@ -9,6 +9,9 @@ public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;    // local wall-clock time
     virtual QDateTime utcNow() const = 0; // the system clock in UTC
+    // The system clock as microseconds since 1970-01-01 00:00 UTC, for a correction that must be
+    // finer than a millisecond.
+    virtual qint64 utcMicros() const = 0;
     // Milliseconds since an arbitrary start, wrapping at 2^32 like the system's tick counter.
     virtual quint32 tick() const = 0;
 };

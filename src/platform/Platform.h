@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "ClockSetter.h"
 #include "GlobalHotkeys.h"
 #include "ProgramFolder.h"
 #include "RunAtLogon.h"
@@ -17,6 +18,7 @@
 // windows that need it. Tests build one from the fakes instead.
 struct Platform {
     std::unique_ptr<Clock> clock;
+    std::unique_ptr<ClockSetter> clockSetter;
     std::unique_ptr<RunAtLogon> runAtLogon;
     std::unique_ptr<ThreadPriority> threadPriority;
     std::unique_ptr<TimeChangeWatcher> timeChange;

@@ -6,6 +6,7 @@
 #include "MemoryRunAtLogon.h"
 #include "NoWindowPlace.h"
 #include "Platform.h"
+#include "RecordingClockSetter.h"
 #include "RecordingShell.h"
 #include "RecordingSoundDevice.h"
 #include "RecordingThreadPriority.h"
@@ -16,6 +17,8 @@ struct FakePlatform {
     explicit FakePlatform(const QDateTime& now, std::unique_ptr<SoundDevice> device = {}) {
         const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
         auto fakeClock = std::make_unique<FakeClock>(now);
+        auto fakeSetter = std::make_unique<RecordingClockSetter>();
+        clockSetter = fakeSetter.get();
         auto fakePriority = std::make_unique<RecordingThreadPriority>();
         auto fakeTimeChange = std::make_unique<ManualTimeChangeWatcher>();
         auto fakeHotkeys = std::make_unique<FakeGlobalHotkeys>();
@@ -29,6 +32,7 @@ struct FakePlatform {
             device = std::move(recording);
         }
         platform = Platform{std::move(fakeClock),
+                            std::move(fakeSetter),
                             std::make_unique<MemoryRunAtLogon>(),
                             std::move(fakePriority),
                             std::move(fakeTimeChange),
@@ -40,11 +44,11 @@ struct FakePlatform {
     }
 
     FakeClock* clock = nullptr;
+    RecordingClockSetter* clockSetter = nullptr;
     RecordingThreadPriority* priority = nullptr;
     ManualTimeChangeWatcher* timeChange = nullptr;
     FakeGlobalHotkeys* hotkeys = nullptr;
     RecordingSoundDevice* sound = nullptr;
-    Platform platform{nullptr, nullptr, nullptr,
-                      nullptr, nullptr, nullptr,
-                      nullptr, nullptr, ProgramFolder({}, {}, {}, {})};
+    Platform platform{nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr, nullptr, nullptr, nullptr, ProgramFolder({}, {}, {}, {})};
 };

@@ -1,4 +1,4 @@
-#include "ChildOfTest.h"
+#include "ChronyServer.h"
 #include "DateTimeValue.h"
 #include "FakeClock.h"
 #include "LoopbackResolver.h"
@@ -10,7 +10,6 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QtTest>
-#include <unistd.h>
 
 using namespace NetTimeValues;
 
@@ -85,12 +84,6 @@ struct Responder {
         socket.writeDatagram(data, request.senderAddress(), quint16(request.senderPort()));
     }
 };
-
-quint16 FreeUdpPort() {
-    QUdpSocket probe;
-    probe.bind(QHostAddress::LocalHost, 0);
-    return probe.localPort();
-}
 
 } // namespace
 
@@ -397,23 +390,11 @@ private slots:
 
     // chronyd serving this machine's clock on 127.0.0.1: the time agrees within a few ms.
     void againstChrony() {
-        if (::geteuid() != 0)
+        if (!ChronyServer::canRun())
             QSKIP("chronyd needs to run as root to start; run this test as root to include it");
-        const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
-        const quint16 port = FreeUdpPort();
-        QFile conf(folder + "/chrony.conf");
-        QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write(QString("port %1\nbindaddress 127.0.0.1\nallow 127.0.0.1\nlocal stratum 8\n"
-                           "cmdport 0\npidfile %2/chronyd.pid\ndriftfile %2/chrony.drift\n")
-                       .arg(port)
-                       .arg(folder)
-                       .toUtf8());
-        conf.close();
-        QProcess chronyd;
-        endWithTheTest(chronyd);
-        chronyd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        chronyd.start("chronyd", {"-x", "-d", "-u", "root", "-f", conf.fileName()});
-        QVERIFY2(chronyd.waitForStarted(Ceiling), qPrintable(chronyd.errorString()));
+        ChronyServer chronyd;
+        QVERIFY(chronyd.start());
+        const quint16 port = chronyd.port();
 
         SystemClock clock;
         TSNTPClient sntp(clock, m_resolver);
@@ -435,8 +416,6 @@ private slots:
             sntp.RequestTime();
             QTRY_VERIFY_WITH_TIMEOUT(ended || netTime != 0, Ceiling);
         }
-        chronyd.terminate();
-        QVERIFY(chronyd.waitForFinished(Ceiling));
         QVERIFY2(netTime != 0, "chronyd never answered");
         // The error is bounded by half the round trip (a reply that waited in a busy machine's
         // socket makes the trip look longer than it was), and a few ms for the readings.

@@ -10,6 +10,12 @@ QDateTime SystemClock::utcNow() const {
     return QDateTime::currentDateTimeUtc();
 }
 
+qint64 SystemClock::utcMicros() const {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return qint64(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
+
 quint32 SystemClock::tick() const {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);

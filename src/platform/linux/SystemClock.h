@@ -6,5 +6,6 @@ class SystemClock final : public Clock {
 public:
     QDateTime now() const override;
     QDateTime utcNow() const override;
+    qint64 utcMicros() const override;
     quint32 tick() const override;
 };

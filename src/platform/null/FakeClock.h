@@ -10,6 +10,7 @@ public:
 
     QDateTime now() const override { return m_now; }
     QDateTime utcNow() const override { return m_now.toUTC(); }
+    qint64 utcMicros() const override { return m_now.toMSecsSinceEpoch() * 1000; }
     quint32 tick() const override { return m_tick; }
 
     void set(const QDateTime& now) { m_now = now; }

@@ -5,6 +5,7 @@
 #include "Platform.h"
 #include "SdlSoundDevice.h"
 #include "SystemClock.h"
+#include "SystemClockSetter.h"
 #include "TimerFdTimeChangeWatcher.h"
 #include "X11GlobalHotkeys.h"
 #include "X11WindowPlace.h"
@@ -33,6 +34,7 @@ Platform createPlatform() {
         folder = QFileInfo(exe).absolutePath();
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return Platform{std::make_unique<SystemClock>(),
+                    std::make_unique<SystemClockSetter>(),
                     std::make_unique<XdgAutostart>(),
                     std::make_unique<NiceThreadPriority>(),
                     std::make_unique<TimerFdTimeChangeWatcher>(),

@@ -1,0 +1,76 @@
+#include "SyncSchedule.h"
+
+#include "Clock.h"
+#include "Settings.h"
+
+#include <QDateTime>
+
+bool SyncDue(int when, const QDateTime& now, const QTime& at, int lastSyncHour) {
+    const QTime time = now.time();
+    const bool atTime = time.hour() == at.hour() && time.minute() == at.minute();
+    switch (when) {
+    case 0:
+        return time.minute() == 0 && time.hour() != lastSyncHour;
+    case 1:
+        return atTime;
+    case 2:
+        return now.date().dayOfWeek() == Qt::Monday && atTime;
+    case 3:
+        return now.date().day() == 1 && atTime;
+    default:
+        return false;
+    }
+}
+
+SyncSchedule::SyncSchedule(const Settings& settings, const Clock& clock, QObject* parent)
+    : QObject(parent), m_settings(settings), m_clock(clock) {
+    Timer5.setInterval(5000);
+    connect(&Timer5, &QTimer::timeout, this, &SyncSchedule::Timer5Timer);
+    Timer9.setInterval(10000);
+    Timer9.setSingleShot(true);
+    connect(&Timer9, &QTimer::timeout, this, &SyncSchedule::Timer9Timer);
+}
+
+void SyncSchedule::Arm() {
+    m_armed = m_settings.inet_enabled;
+    if (m_armed)
+        Timer5.start();
+    else
+        Timer5.stop();
+}
+
+void SyncSchedule::Disarm() {
+    m_armed = false;
+    m_disarmedOn = m_clock.now().date();
+}
+
+void SyncSchedule::stop() {
+    m_armed = false;
+    Timer5.stop();
+    Timer9.stop();
+}
+
+void SyncSchedule::Timer5Timer() {
+    if (!m_settings.inet_enabled) {
+        m_armed = false;
+        Timer5.stop();
+        return;
+    }
+    const QDateTime now = m_clock.now();
+    // While disarmed the tick only watches for the next day, which arms the check again.
+    if (!m_armed) {
+        if (now.date() == m_disarmedOn)
+            return;
+        m_armed = true;
+    }
+    if (!SyncDue(m_settings.inet_when, now, m_settings.inet_time, LastSyncHour))
+        return;
+    emit due();
+    LastSyncHour = now.time().hour();
+}
+
+void SyncSchedule::Timer9Timer() {
+    Timer9.stop();
+    if (m_settings.inet_onstart)
+        emit startupDue();
+}

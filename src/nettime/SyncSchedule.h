@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QTimer>
+
+class Clock;
+class QDateTime;
+class QTime;
+struct Settings;
+
+// Whether a scheduled synchronisation is due at the local time `now`, by `when` (0 every hour at
+// minute 0 unless this hour has had its run, 1 every day, 2 every Monday, 3 on the 1st of every
+// month, at the hour and minute of `at`; any other value never).
+bool SyncDue(int when, const QDateTime& now, const QTime& at, int lastSyncHour);
+
+// The clock's own synchronisations: the schedule check `Timer5` every five seconds while armed,
+// and the start-up run `Timer9` ten seconds after start. The runs themselves are the session's:
+// `due` and `startupDue` are handled before emit returns.
+class SyncSchedule : public QObject {
+    Q_OBJECT
+
+public:
+    SyncSchedule(const Settings& settings, const Clock& clock, QObject* parent = nullptr);
+
+    // Armed exactly when `inet_enabled`: at start, whenever the Internet settings are stored,
+    // and when the local date turns.
+    void Arm();
+    // Until the next arming; the date is still watched, so that a daily, weekly or monthly
+    // schedule is armed again at midnight.
+    void Disarm();
+    bool isArmed() const { return m_armed; }
+    // Program exit: nothing more runs.
+    void stop();
+    // The start-up run's timer, once, at the clock window's creation.
+    void startStartupTimer() { Timer9.start(); }
+
+    int lastSyncHour() const { return LastSyncHour; }
+    bool isChecking() const { return Timer5.isActive(); }
+
+    // The ticks, public so that a test can drive them with a fake clock.
+    void Timer5Timer();
+    void Timer9Timer();
+
+signals:
+    void due();
+    void startupDue();
+
+private:
+    const Settings& m_settings;
+    const Clock& m_clock;
+    QTimer Timer5;
+    QTimer Timer9;
+    bool m_armed = false;
+    QDate m_disarmedOn; // the local date of the last disarming
+    int LastSyncHour = 0;
+};

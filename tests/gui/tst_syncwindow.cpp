@@ -1,0 +1,225 @@
+#include "ChronyServer.h"
+#include "DateTimeValue.h"
+#include "FakeClock.h"
+#include "LoopbackResolver.h"
+#include "RecordingClockSetter.h"
+#include "Settings.h"
+#include "TForm7.h"
+#include "TSNTPClient.h"
+#include "TTime37.h"
+#include "WhenModal.h"
+
+#include <QMessageBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+#include <climits>
+
+namespace {
+
+constexpr int Ceiling = 20000;
+constexpr qint64 MicrosPerDay = 86400000000;
+
+QDateTime Utc(int year, int month, int day, int hour, int minute, int second = 0, int msec = 0) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::UTC);
+}
+
+DateTimeValue Value(const QDateTime& utc) {
+    return DateTimeValues::FromQDateTime(utc);
+}
+
+} // namespace
+
+// The synchronisation window: one session per showing, against real servers on loopback and the
+// test's own misbehaving ones, with the clock setter recording instead of setting.
+class TestSyncWindow : public QObject {
+    Q_OBJECT
+
+    FakeClock m_clock;
+    RecordingClockSetter m_setter;
+    LoopbackResolver m_resolver;
+    Settings m_settings;
+    std::unique_ptr<TForm7> m_window;
+
+    // Shows the window and waits until the session has ended and the window has gone.
+    QString RunSession() {
+        m_window->show();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), Ceiling); }();
+        return m_window->message();
+    }
+
+private slots:
+    void init() {
+        m_setter = RecordingClockSetter();
+        m_settings = Settings();
+        m_settings.server = "127.0.0.1";
+        m_settings.inet_timeout = 5000;
+        m_window = std::make_unique<TForm7>(m_settings, m_clock, m_setter, m_resolver);
+    }
+
+    void texts() {
+        QCOMPARE(TForm7::ErrorText("Winsock error #", 10048), QString("Winsock error #2740"));
+        QCOMPARE(TForm7::ErrorText("Winsock error #", 0), QString("Winsock error #0000"));
+        QCOMPARE(TForm7::ErrorText("Data error #", 0xAB), QString("Data error #00AB"));
+        QCOMPARE(TForm7::WindowTimeout(5000), 10000);
+        QCOMPARE(TForm7::WindowTimeout(INT_MAX), INT_MAX);
+        QVERIFY(TForm7::WindowTimeout(0) > 0); // a session without a time-out still ends
+        QCOMPARE(m_window->windowTitle(), QString("Getting Time from the Internet"));
+    }
+
+    // chronyd on loopback while the computer's clock is 2.6 s behind: the clock is moved by the
+    // difference, and the correction is shown without its fraction.
+    void correctsAgainstChrony() {
+        if (!ChronyServer::canRun())
+            QSKIP("chronyd needs to run as root to start; run this test as root to include it");
+        ChronyServer chronyd;
+        QVERIFY(chronyd.start());
+        m_window->sntp().setHostPort(QString::number(chronyd.port()));
+        // The fake clock takes the real time less 2.6 s just as the answer comes in.
+        connect(&m_window->sntp(), &TSNTPClient::OnDataAvailable, this,
+                [this] { m_clock.set(QDateTime::currentDateTimeUtc().addMSecs(-2600)); });
+        QString result;
+        // The server answers a moment after it has started.
+        QDeadlineTimer deadline(Ceiling);
+        do {
+            m_window->show();
+            QCOMPARE(m_window->message(), QString("Connecting to 127.0.0.1 ..."));
+            result = RunSession();
+        } while (result == "Time out" && !deadline.hasExpired());
+        QCOMPARE(result, QString("Time synchronized! The correction time was 00:00:02"));
+        QCOMPARE(m_setter.moves.size(), 1);
+        QVERIFY2(qAbs(m_setter.moves[0] - 2600000) < 50000,
+                 qPrintable(QString::number(m_setter.moves[0])));
+    }
+
+    // Only the times of day are compared; exactly 30 minutes is still believed. A date wrong by
+    // days is corrected with them, and the shown correction drops them.
+    void correction_data() {
+        QTest::addColumn<QDateTime>("system");
+        QTest::addColumn<QDateTime>("net");
+        QTest::addColumn<QString>("shown"); // empty: refused
+        QTest::addColumn<qint64>("move");
+        const QDateTime noon = Utc(2026, 12, 16, 12, 0);
+        QTest::newRow("45 minutes ahead") << noon << noon.addSecs(-45 * 60) << "" << qint64(0);
+        QTest::newRow("45 minutes behind") << noon << noon.addSecs(45 * 60) << "" << qint64(0);
+        QTest::newRow("29 minutes behind")
+            << noon << noon.addSecs(29 * 60) << "00:29:00" << qint64(29 * 60) * 1000000;
+        QTest::newRow("29 minutes ahead")
+            << noon << noon.addSecs(-29 * 60) << "00:29:00" << -qint64(29 * 60) * 1000000;
+        QTest::newRow("exactly 30 minutes")
+            << noon << noon.addSecs(30 * 60) << "00:30:00" << qint64(30 * 60) * 1000000;
+        QTest::newRow("23:50 against 00:10")
+            << Utc(2026, 12, 16, 23, 50) << Utc(2026, 12, 17, 0, 10) << "" << qint64(0);
+        QTest::newRow("three days behind")
+            << noon << noon.addDays(3).addMSecs(2600) << "00:00:02" << 3 * MicrosPerDay + 2600000;
+    }
+    void correction() {
+        QFETCH(QDateTime, system);
+        QFETCH(QDateTime, net);
+        QFETCH(QString, shown);
+        QFETCH(qint64, move);
+        m_clock.set(system);
+        QString box;
+        if (shown.isEmpty())
+            WhenModal<QMessageBox>(
+                this, [&](QMessageBox& b) { box = b.windowTitle() + ": " + b.text(); });
+        m_window->show();
+        m_window->CorrectClock(Value(net));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), Ceiling);
+        if (shown.isEmpty()) {
+            QVERIFY(m_setter.moves.isEmpty());
+            QCOMPARE(box, QString("Error: The difference is greate than 30 minutes. It is probably "
+                                  "incorrect time returned by the server or you have incorrect "
+                                  "regional settings. Try to change the server or correct regional "
+                                  "settings via the control panel."));
+        } else {
+            QCOMPARE(m_setter.moves, QList<qint64>{move});
+            QCOMPARE(m_window->message(),
+                     QString("Time synchronized! The correction time was ") + shown);
+        }
+    }
+
+    // A clock the program may not set: the system's error number, and nothing changes.
+    void setterRefuses() {
+        m_clock.set(Utc(2026, 12, 16, 12, 0));
+        m_setter.error = 1;
+        QString box;
+        WhenModal<QMessageBox>(this,
+                               [&](QMessageBox& b) { box = b.windowTitle() + ": " + b.text(); });
+        m_window->show();
+        m_window->CorrectClock(Value(Utc(2026, 12, 16, 12, 0, 5)));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), Ceiling);
+        QCOMPARE(box, QString("Error: Unable to set system time. System error [1]. Make sure you "
+                              "have enough rights to change the system time."));
+    }
+
+    // Each failure is shown for a second and the window closes; the clock is never touched.
+    void failures_data() {
+        QTest::addColumn<bool>("sntp");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("behaviour"); // 0 silent, 1 closed port, 2 three bytes and close
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unknown host") << true << "nowhere.test" << 0 << "Host name resolve error";
+        QTest::newRow("no answer") << true << "127.0.0.1" << 0 << "Time out";
+        QTest::newRow("refused connection") << false << "127.0.0.1" << 1 << "Winsock error #0000";
+        QTest::newRow("short answer") << false << "127.0.0.1" << 2 << "Receive error";
+    }
+    void failures() {
+        QFETCH(bool, sntp);
+        QFETCH(QString, server);
+        QFETCH(int, behaviour);
+        QFETCH(QString, shown);
+        QUdpSocket silentUdp;
+        QVERIFY(silentUdp.bind(QHostAddress::LocalHost, 0));
+        QTcpServer tcp;
+        QVERIFY(tcp.listen(QHostAddress::LocalHost, 0));
+        const quint16 tcpPort = tcp.serverPort();
+        if (behaviour == 1)
+            tcp.close();
+        connect(&tcp, &QTcpServer::newConnection, this, [&tcp] {
+            QTcpSocket* peer = tcp.nextPendingConnection();
+            peer->write("abc", 3);
+            peer->disconnectFromHost();
+        });
+        m_window->sntp().setHostPort(QString::number(silentUdp.localPort()));
+        m_window->time37().setHostPort(QString::number(tcpPort));
+        m_settings.use_SNTP = sntp;
+        m_settings.server = server;
+        m_settings.inet_timeout = 300;
+        QCOMPARE(RunSession(), shown);
+        QVERIFY(m_setter.moves.isEmpty());
+    }
+
+    // Esc ends a session that has no time-out; an answer that comes afterwards is ignored. The
+    // second a result stays up cannot be cut short.
+    void escapeAndLateAnswer() {
+        QTcpServer tcp;
+        QVERIFY(tcp.listen(QHostAddress::LocalHost, 0));
+        m_window->time37().setHostPort(QString::number(tcp.serverPort()));
+        m_settings.use_SNTP = false;
+        m_settings.inet_timeout = 0;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(tcp.hasPendingConnections(), Ceiling);
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QVERIFY(!m_window->isVisible());
+        QTcpSocket* peer = tcp.nextPendingConnection();
+        const quint32 seconds = quint32((Value(m_clock.utcNow()) - 2.0) * 86400.0);
+        const char answer[4] = {char(seconds >> 24), char(seconds >> 16), char(seconds >> 8),
+                                char(seconds)};
+        peer->write(answer, 4);
+        peer->disconnectFromHost();
+        QTest::qWait(300);
+        QVERIFY(m_setter.moves.isEmpty());
+        QVERIFY(!m_window->isVisible());
+
+        m_window->show();
+        m_window->EndSession("Receive error");
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QVERIFY(m_window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), Ceiling);
+    }
+};
+
+QTEST_MAIN(TestSyncWindow)
+#include "tst_syncwindow.moc"
