@@ -12,5 +12,5 @@ HORVEL_RUN_PACKAGES=(
 # In addition, to run every test:
 HORVEL_TEST_PACKAGES=(
   openbox xdotool trayer faketime
-  chrony xinetd ntpsec-ntpdate
+  chrony xinetd ntpsec-ntpdate xclip
 )

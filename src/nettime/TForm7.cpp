@@ -116,7 +116,6 @@ void TForm7::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-// Esc, or the window manager's close: the session is abandoned, unless its result is up.
 void TForm7::reject() {
     if (m_ending)
         return;
@@ -202,6 +201,11 @@ void TForm7::CorrectClock(DateTimeValue netTime) {
     }
     const qint64 offset = std::llround((netTime - systemTime) * MicrosPerDay);
     const int error = m_setter.moveSystemClock(offset);
+    // A change of the clock, or a failed one, is worth a line in the session's log.
+    if (error != 0)
+        qWarning("The system clock could not be set: system error %d", error);
+    else
+        qInfo("The system clock was moved by %lld microseconds", static_cast<long long>(offset));
     if (error != 0) {
         ShowError(QStringLiteral("Unable to set system time. System error [%1]. Make sure you "
                                  "have enough rights to change the system time.")

@@ -35,6 +35,8 @@ public:
     // The answer `netTime` (UTC) against the system clock: refused when the times of day are more
     // than 30 minutes apart, otherwise the clock is corrected. The window then closes.
     void CorrectClock(DateTimeValue netTime);
+    // Esc, or the window manager's close: the session is abandoned, unless its result is up.
+    void reject() override;
     // A failure: `text` for a second, then the window closes.
     void EndSession(const QString& text);
 
@@ -47,7 +49,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void reject() override;
 
 private:
     void Button2Click();

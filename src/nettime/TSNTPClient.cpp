@@ -123,11 +123,11 @@ void TSNTPClient::ReadDatagrams(QUdpSocket* socket) {
         const QNetworkDatagram datagram = socket->receiveDatagram();
         if (!m_open)
             continue; // the request has ended: a late reply is ignored
-        // Any datagram stops the time-out; one that does not match is dropped, and a matching
-        // reply may still follow.
-        m_timer->stop();
+        // One that does not match is dropped and changes nothing: a stray or forged datagram
+        // must not hold the time-out off, and the reply may still follow.
         if (!Matches(datagram))
             continue;
+        m_timer->stop();
         Accept(datagram.data(), receiveTick, receiveMicros);
         return;
     }

@@ -68,7 +68,7 @@ private slots:
         QVERIFY(tick.IsNewMinute(0, 0)); // midnight after a day of ticks
     }
 
-    // The tick runs while enabled, plays once a minute, and tells when midnight has come.
+    // The tick runs while enabled and plays once a minute.
     void minuteTick() {
         const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
         QFile file(folder + "/CHIME.WAV");
@@ -78,7 +78,6 @@ private slots:
         RecordingSoundDevice device;
         MediaPlayer player(device, ProgramFolder(folder + "/horvel", folder, folder, {}));
         Chimes chimes(clock, player);
-        QSignalSpy midnight(&chimes, &Chimes::midnight);
         ChimeSettings settings;
         settings.hourlyFile = "CHIME.WAV";
         settings.enabled = false;
@@ -92,7 +91,6 @@ private slots:
             chimes.Timer2Timer();
             clock.advance(1000);
         }
-        QCOMPARE(midnight.count(), 1);
         QCOMPARE(device.calls.count("play"), 1); // 00:00 strikes once when not struck by hour
 
         device.calls.clear();

@@ -264,6 +264,17 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"data", "ext"}), Ceiling);
     }
 
+    // A datagram that is not the reply does not hold the time-out off.
+    void droppedKeepsTheTimeout() {
+        Responder server;
+        auto sntp = client(server.port(), 300);
+        Events events(*sntp);
+        sntp->RequestTime();
+        QVERIFY(server.receive());
+        server.send(QByteArray(47, '\0'));
+        QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"timeout"}), Ceiling);
+    }
+
     // A reply to the request that carries no usable time ends it with a receive error.
     void unusable_data() {
         QTest::addColumn<Unusable>("kind");
