@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Accuracy of the SNTP client next to ntpdate, both asking one chronyd on 127.0.0.1.
+#
+# Usage: benchmarks/sntp-accuracy.sh [path/to/bench_sntp]   (default: build-bench/benchmarks/bench_sntp)
+#
+# Runs in a network namespace of its own with nothing but loopback, so that no request leaves the
+# machine and the server may take port 123. chronyd serves this machine's clock there (-x: it
+# never touches the clock) from a temporary folder. Once it answers, bench_sntp asks it 100
+# times and `ntpdate -q 127.0.0.1` (ntpsec's, a front to ntpdig) 20 times; the server's clock is
+# the client's, so the true offset is 0 and every figure is an error. Prints the median and the
+# largest absolute error of each in µs. Exits non-zero only when the harness itself fails.
+# Needs: root (for the namespace and for chronyd), unshare, ip, chronyd (chrony), ntpdate
+# (ntpsec-ntpdate). HORVEL_BENCH_REQUESTS and HORVEL_BENCH_NTPDATE change the two counts.
+set -euo pipefail
+
+bench=${1:-build-bench/benchmarks/bench_sntp}
+requests=${HORVEL_BENCH_REQUESTS:-100}
+ntpdate_runs=${HORVEL_BENCH_NTPDATE:-20}
+
+fail() { echo "sntp-accuracy: $*" >&2; exit 2; }
+[[ -x $bench ]] || fail "no executable at '$bench' (build the bench_sntp target first)"
+for tool in unshare ip chronyd ntpdate; do
+    command -v "$tool" >/dev/null || fail "'$tool' is not installed"
+done
+
+# Once inside the namespace the script runs itself again, marked by this variable.
+if [[ -z ${HORVEL_SNTP_NAMESPACE:-} ]]; then
+    unshare --net true 2>/dev/null ||
+        fail "cannot make a network namespace (unshare --net needs root or CAP_SYS_ADMIN)"
+    exec env HORVEL_SNTP_NAMESPACE=1 unshare --net -- "$0" "$(realpath "$bench")"
+fi
+
+ip link set lo up || fail "cannot bring up loopback in the namespace"
+
+root=$(mktemp -d "${TMPDIR:-/tmp}/horvel-sntp.XXXXXX")
+chronyd_pid=
+cleanup() {
+    if [[ -n $chronyd_pid ]]; then
+        kill "$chronyd_pid" 2>/dev/null || true
+        wait "$chronyd_pid" 2>/dev/null || true
+    fi
+    rm -rf "$root"
+}
+trap cleanup EXIT
+
+cat >"$root/chrony.conf" <<EOF
+port 123
+bindaddress 127.0.0.1
+allow 127.0.0.1
+local stratum 8
+cmdport 0
+pidfile $root/chronyd.pid
+driftfile $root/chrony.drift
+EOF
+chronyd -x -d -u root -f "$root/chrony.conf" >"$root/chronyd.log" 2>&1 &
+chronyd_pid=$!
+
+# The local reference may take a moment before it is served: ask until an answer comes.
+answered=
+for _ in $(seq 60); do
+    kill -0 "$chronyd_pid" 2>/dev/null || { cat "$root/chronyd.log" >&2; fail "chronyd ended"; }
+    if "$bench" --count 1 --timeout 500 >/dev/null 2>&1; then
+        answered=1
+        break
+    fi
+    sleep 0.5
+done
+[[ -n $answered ]] || { cat "$root/chronyd.log" >&2; fail "chronyd never answered"; }
+
+"$bench" --count "$requests" --each >"$root/bench.txt" || fail "bench_sntp failed"
+
+# ntpdig's line: DATE TIME (ZONE) OFFSET +/- ERROR HOST STRATUM LEAP; OFFSET is in seconds.
+ntpdate_failed=0
+: >"$root/ntpdate.txt"
+for _ in $(seq "$ntpdate_runs"); do
+    line=$(ntpdate -q 127.0.0.1 2>/dev/null) || true
+    offset=$(awk '$5 == "+/-" && $4 ~ /^[-+]?[0-9]+\.[0-9]+$/ { printf "%.1f\n", $4 * 1e6 }' <<<"$line")
+    if [[ -n $offset ]]; then
+        echo "$offset" >>"$root/ntpdate.txt"
+    else
+        ntpdate_failed=$((ntpdate_failed + 1))
+    fi
+done
+
+# The median of a sorted column.
+median() { awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# Median of the absolute values, largest absolute value and signed median of a column of µs.
+summary() {
+    if [[ ! -s $1 ]]; then
+        echo - - -
+        return
+    fi
+    local magnitudes
+    magnitudes=$(awk '{ print $1 < 0 ? -$1 : $1 }' "$1" | sort -g)
+    printf '%.1f %.1f %.1f\n' "$(median <<<"$magnitudes")" "$(tail -n1 <<<"$magnitudes")" \
+        "$(sort -g "$1" | median)"
+}
+awk '$2 ~ /^[-+]?[0-9.]+$/ && $3 == "us" { print $2 }' "$root/bench.txt" >"$root/ours.txt"
+ours_failed=$(grep -c ' failed: ' "$root/bench.txt" || true)
+read -r ours_median ours_max ours_signed < <(summary "$root/ours.txt")
+read -r ntp_median ntp_max ntp_signed < <(summary "$root/ntpdate.txt")
+
+echo "chronyd on 127.0.0.1:123 in a private network namespace; errors against the system clock"
+printf '%-18s %8s %18s %18s %18s %8s\n' "" samples "median |error| us" "largest |error| us" \
+    "median error us" failed
+printf '%-18s %8d %18s %18s %18s %8d\n' bench_sntp "$(wc -l <"$root/ours.txt")" \
+    "$ours_median" "$ours_max" "$ours_signed" "$ours_failed"
+printf '%-18s %8d %18s %18s %18s %8d\n' "ntpdate -q" "$(wc -l <"$root/ntpdate.txt")" \
+    "$ntp_median" "$ntp_max" "$ntp_signed" "$ntpdate_failed"
