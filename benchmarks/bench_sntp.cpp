@@ -34,6 +34,13 @@ double ErrorMicros(double netTime, qint64 nowMicros) {
     return (netTime - UnixEpochDays) * MicrosPerDay - double(nowMicros);
 }
 
+// The client's last reading of its monotonic clock; in the answer's handler, the moment it took
+// the reply in, which is the moment NetTime stands for.
+qint64 lastReading = 0;
+qint64 RecordingMicros() {
+    return lastReading = TSNTPClient::SteadyMicros();
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
@@ -48,7 +55,8 @@ public:
         connect(&client, &TSNTPClient::OnDataAvailableExt, this,
                 [this](QObject*, double netTime, quint16) {
                     const qint64 now = RealtimeMicros();
-                    Answered(ErrorMicros(netTime, now));
+                    const qint64 sinceReceive = TSNTPClient::SteadyMicros() - lastReading;
+                    Answered(ErrorMicros(netTime, now), double(sinceReceive));
                 });
         for (auto failure :
              {&TSNTPClient::OnTimeout, &TSNTPClient::OnResolveError, &TSNTPClient::OnReceiveError})
@@ -66,6 +74,7 @@ public:
         QTimer::singleShot(0, this, [this] { Next(); });
     }
     const std::vector<double>& errors() const { return m_errors; }
+    const std::vector<double>& sinceReceive() const { return m_sinceReceive; }
     int failures() const { return m_failures; }
 
 private:
@@ -86,12 +95,14 @@ private:
         QTimer::singleShot(0, this, [this] { Next(); });
     }
     // Only the first outcome of a request counts (a socket error may be followed by a time-out).
-    void Answered(double error) {
+    void Answered(double error, double sinceReceive) {
         if (!m_waiting)
             return;
         m_errors.push_back(error);
+        m_sinceReceive.push_back(sinceReceive);
         if (m_each)
-            std::printf("%d %.1f us (round trip %u ms)\n", m_done + 1, error, m_client.roundTrip());
+            std::printf("%d %.1f us (round trip %u ms, handler %.0f us after the receive moment)\n",
+                        m_done + 1, error, m_client.roundTrip(), sinceReceive);
         Finish();
     }
     void Failed(const QString& why) {
@@ -111,6 +122,7 @@ private:
     int m_done = 0;
     int m_failures = 0;
     std::vector<double> m_errors;
+    std::vector<double> m_sinceReceive;
 };
 
 } // namespace
@@ -137,7 +149,7 @@ int main(int argc, char* argv[]) {
 
     SystemClock clock;
     QtHostResolver resolver;
-    TSNTPClient client(clock, resolver);
+    TSNTPClient client(clock, resolver, nullptr, &RecordingMicros);
     client.setHostAddr(parser.value(host));
     client.setHostPort(parser.value(port));
     client.setTimeout(timeoutMs);
@@ -147,8 +159,11 @@ int main(int argc, char* argv[]) {
     app.exec();
 
     std::vector<double> magnitudes;
-    for (double error : run.errors())
-        magnitudes.push_back(std::fabs(error));
+    std::vector<double> atReceive;
+    for (size_t i = 0; i < run.errors().size(); ++i) {
+        magnitudes.push_back(std::fabs(run.errors()[i]));
+        atReceive.push_back(run.errors()[i] + run.sinceReceive()[i]);
+    }
     std::printf("requests %d, answered %zu, failed %d\n", requests, run.errors().size(),
                 run.failures());
     if (magnitudes.empty())
@@ -157,5 +172,10 @@ int main(int argc, char* argv[]) {
                 "largest |error| %.1f us\n",
                 Median(run.errors()), Median(magnitudes),
                 *std::max_element(magnitudes.begin(), magnitudes.end()));
+    // What of the error is the time the client took from its receive moment to the handler, and
+    // what is left against the clock at that moment (the wake-up and the transit).
+    std::printf("handler after the receive moment: median %.1f us; error at the receive moment: "
+                "median %.1f us\n",
+                Median(run.sinceReceive()), Median(atReceive));
     return 0;
 }

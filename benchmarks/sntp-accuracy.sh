@@ -55,11 +55,13 @@ EOF
 chronyd -x -d -u root -f "$root/chrony.conf" >"$root/chronyd.log" 2>&1 &
 chronyd_pid=$!
 
-# The local reference may take a moment before it is served: ask until an answer comes.
+# The local reference may take a moment before it is served: ask until an answer comes. ntpdate
+# asks from a port of its own; the client as root also binds port 123 (on every address), and
+# doing that before chronyd has its socket keeps chronyd from starting.
 answered=
 for _ in $(seq 60); do
     kill -0 "$chronyd_pid" 2>/dev/null || { cat "$root/chronyd.log" >&2; fail "chronyd ended"; }
-    if "$bench" --count 1 --timeout 500 >/dev/null 2>&1; then
+    if ntpdate -q 127.0.0.1 >/dev/null 2>&1; then
         answered=1
         break
     fi
@@ -107,3 +109,5 @@ printf '%-18s %8d %18s %18s %18s %8d\n' bench_sntp "$(wc -l <"$root/ours.txt")" 
     "$ours_median" "$ours_max" "$ours_signed" "$ours_failed"
 printf '%-18s %8d %18s %18s %18s %8d\n' "ntpdate -q" "$(wc -l <"$root/ntpdate.txt")" \
     "$ntp_median" "$ntp_max" "$ntp_signed" "$ntpdate_failed"
+# Of bench_sntp's error, the time its handler ran after the client's receive moment.
+echo "bench_sntp: $(grep '^handler after' "$root/bench.txt")"
