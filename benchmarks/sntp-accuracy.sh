@@ -5,16 +5,20 @@
 #
 # Runs in a network namespace of its own with nothing but loopback, so that no request leaves the
 # machine and the server may take port 123. chronyd serves this machine's clock there (-x: it
-# never touches the clock) from a temporary folder. Once it answers, bench_sntp asks it 100
-# times and `ntpdate -q 127.0.0.1` (ntpsec's, a front to ntpdig) 20 times; the server's clock is
+# never touches the clock) from a temporary folder. Once it answers, one bench_sntp asks it 100
+# times in a row, 20 fresh bench_sntp processes ask it once each (the first request of a process
+# is what the clock sees: it asks now and then, with cold caches) and `ntpdate -q 127.0.0.1`
+# (ntpsec's, a front to ntpdig; one request per process too) runs 20 times. The server's clock is
 # the client's, so the true offset is 0 and every figure is an error. Prints the median and the
 # largest absolute error of each in µs. Exits non-zero only when the harness itself fails.
 # Needs: root (for the namespace and for chronyd), unshare, ip, chronyd (chrony), ntpdate
-# (ntpsec-ntpdate). HORVEL_BENCH_REQUESTS and HORVEL_BENCH_NTPDATE change the two counts.
+# (ntpsec-ntpdate). HORVEL_BENCH_REQUESTS, HORVEL_BENCH_FIRST and HORVEL_BENCH_NTPDATE change the
+# three counts.
 set -euo pipefail
 
 bench=${1:-build-bench/benchmarks/bench_sntp}
 requests=${HORVEL_BENCH_REQUESTS:-100}
+first_runs=${HORVEL_BENCH_FIRST:-20}
 ntpdate_runs=${HORVEL_BENCH_NTPDATE:-20}
 
 fail() { echo "sntp-accuracy: $*" >&2; exit 2; }
@@ -70,6 +74,10 @@ done
 [[ -n $answered ]] || { cat "$root/chronyd.log" >&2; fail "chronyd never answered"; }
 
 "$bench" --count "$requests" --each >"$root/bench.txt" || fail "bench_sntp failed"
+: >"$root/first.txt"
+for _ in $(seq "$first_runs"); do
+    "$bench" --count 1 --each >>"$root/first.txt" || true
+done
 
 # ntpdig's line: DATE TIME (ZONE) OFFSET +/- ERROR HOST STRATUM LEAP; OFFSET is in seconds.
 ntpdate_failed=0
@@ -97,9 +105,13 @@ summary() {
     printf '%.1f %.1f %.1f\n' "$(median <<<"$magnitudes")" "$(tail -n1 <<<"$magnitudes")" \
         "$(sort -g "$1" | median)"
 }
-awk '$2 ~ /^[-+]?[0-9.]+$/ && $3 == "us" { print $2 }' "$root/bench.txt" >"$root/ours.txt"
+errors() { awk '$2 ~ /^[-+]?[0-9.]+$/ && $3 == "us" { print $2 }' "$1"; }
+errors "$root/bench.txt" >"$root/ours.txt"
+errors "$root/first.txt" >"$root/ours-first.txt"
 ours_failed=$(grep -c ' failed: ' "$root/bench.txt" || true)
+first_failed=$(grep -c ' failed: ' "$root/first.txt" || true)
 read -r ours_median ours_max ours_signed < <(summary "$root/ours.txt")
+read -r first_median first_max first_signed < <(summary "$root/ours-first.txt")
 read -r ntp_median ntp_max ntp_signed < <(summary "$root/ntpdate.txt")
 
 echo "chronyd on 127.0.0.1:123 in a private network namespace; errors against the system clock"
@@ -107,7 +119,11 @@ printf '%-18s %8s %18s %18s %18s %8s\n' "" samples "median |error| us" "largest 
     "median error us" failed
 printf '%-18s %8d %18s %18s %18s %8d\n' bench_sntp "$(wc -l <"$root/ours.txt")" \
     "$ours_median" "$ours_max" "$ours_signed" "$ours_failed"
+printf '%-18s %8d %18s %18s %18s %8d\n' "bench_sntp, first" "$(wc -l <"$root/ours-first.txt")" \
+    "$first_median" "$first_max" "$first_signed" "$first_failed"
 printf '%-18s %8d %18s %18s %18s %8d\n' "ntpdate -q" "$(wc -l <"$root/ntpdate.txt")" \
     "$ntp_median" "$ntp_max" "$ntp_signed" "$ntpdate_failed"
 # Of bench_sntp's error, the time its handler ran after the client's receive moment.
-echo "bench_sntp: $(grep '^handler after' "$root/bench.txt")"
+echo "bench_sntp, 100 in a row: $(grep '^handler after' "$root/bench.txt")"
+first_handler=$(awk '$8 == "handler" { print $9 }' "$root/first.txt" | sort -g | median)
+echo "bench_sntp, first request: handler after the receive moment: median $first_handler us"
