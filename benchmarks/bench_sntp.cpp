@@ -3,6 +3,8 @@
 // the answer's handler. Against a server on this machine serving its own clock the truth is 0.
 //
 // Usage: bench_sntp [--host 127.0.0.1] [--port 123] [--count 100] [--timeout 1000] [--each]
+// As in the program, 127.0.0.1 stands for this machine's own address when it has one besides
+// loopback; sntp-accuracy.sh runs it where it has none.
 
 #include "QtHostResolver.h"
 #include "SystemClock.h"
@@ -64,7 +66,8 @@ public:
         connect(&client, &TSNTPClient::OnWinsockError, this, [this](QObject*, quint16 error) {
             Failed("socket error " + QString::number(error));
         });
-        // A reply that came too late ends the request without an event; this catches it.
+        // A reply that came too late ends the request without an event, and so does a stray
+        // datagram, which stops the client's time-out; this catches both.
         m_watchdog.setSingleShot(true);
         m_watchdog.setInterval(timeout + 1000);
         connect(&m_watchdog, &QTimer::timeout, this, [this] { Failed("no event"); });
