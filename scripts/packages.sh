@@ -1,5 +1,5 @@
 # The Debian packages the project needs, sourced by the other scripts.
-# To build and run the clock:
+# To build and run the clock, and to make its Debian package (dpkg-shlibdeps, file):
 HORVEL_RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins libqt6svg6
@@ -8,6 +8,7 @@ HORVEL_RUN_PACKAGES=(
   libsimpleini-dev
   fonts-liberation
   xvfb xauth x11-utils x11-xserver-utils imagemagick
+  dpkg-dev file
 )
 # In addition, to run every test:
 HORVEL_TEST_PACKAGES=(

@@ -1,4 +1,5 @@
 #include "ClockSession.h"
+#include "CommandLine.h"
 #include "ExitSignals.h"
 #include "Platform.h"
 
@@ -6,6 +7,16 @@
 #include <QSessionManager>
 
 int main(int argc, char* argv[]) {
+    // Set before any application object: --help names the folders that follow from them.
+    QApplication::setApplicationName(QStringLiteral("Horvel"));
+    QApplication::setOrganizationName(QStringLiteral("VelmontDev"));
+    // --version and --help answer without a display, the settings or the marker.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<int> status = AnswerCommandLine(arguments))
+        return *status;
+
     InstallExitSignalHandlers();
     // A second copy in the same session leaves at once, silently, before touching anything.
     const std::unique_ptr<SingleInstanceMarker> marker = createSingleInstanceMarker();
@@ -14,9 +25,7 @@ int main(int argc, char* argv[]) {
 
     PrepareWindowSystem();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Horvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Horvel"));
-    QApplication::setOrganizationName(QStringLiteral("VelmontDev"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     Platform platform = createPlatform();

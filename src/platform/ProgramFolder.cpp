@@ -4,14 +4,13 @@
 #include <QFileInfo>
 
 ProgramFolder::ProgramFolder(const QString& executablePath, const QString& folder,
-                             const QString& writableFallback, const QStringList& sharedDataDirs)
+                             const QString& writableFallback, Layout layout)
     : m_executablePath(executablePath), m_folder(folder) {
-    const bool writable = QFileInfo(m_folder).isWritable();
+    const bool writable = layout == Layout::Portable && QFileInfo(m_folder).isWritable();
     m_writableFolder = writable ? m_folder : writableFallback;
     m_searchFolders << m_writableFolder;
     if (!writable)
         m_searchFolders << m_folder;
-    m_searchFolders << sharedDataDirs;
 }
 
 QString ProgramFolder::shippedFile(const QString& name) const {
@@ -24,5 +23,8 @@ QString ProgramFolder::shippedFile(const QString& name) const {
 }
 
 QString ProgramFolder::writableFile(const QString& name) const {
+    // The user's data folder does not exist before an installed copy's first write.
+    if (!m_writableFolder.isEmpty())
+        QDir().mkpath(m_writableFolder);
     return QDir(m_writableFolder).filePath(name);
 }

@@ -3,7 +3,8 @@
 #include <QtTest>
 #include <csignal>
 
-// The real program, started twice, interrupted and ended, with an isolated home.
+// The real program, started twice, interrupted and ended, with an isolated home; and its
+// command line.
 class TestStartup : public QObject {
     Q_OBJECT
 
@@ -73,6 +74,53 @@ private slots:
         QCOMPARE(ProgramProcess::option("Left").toInt(), 700 + width - 1024);
         QCOMPARE(ProgramProcess::option("Top"), QString("1"));
         QVERIFY(QFile::exists(autostartEntry()));
+    }
+
+    void commandLineAnswersWithoutStarting_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out"); // patterns the whole output must match
+        QTest::addColumn<QString>("err");
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "^Horvel \\d+\\.\\d+\\.\\d+\n$"
+                                 << "^$";
+        QTest::newRow("help") << QStringList{"--help"} << 0
+                              << "^Usage: horvel \\[options\\]\n.*--version.*"
+                                 "Settings +\\S+/VelmontDev/Timer\\.conf\n.*/VelmontDev/Horvel\n$"
+                              << "^$";
+        QTest::newRow("short help") << QStringList{"-h"} << 0 << "^Usage: horvel"
+                                    << "^$";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "^$"
+                                        << "^horvel: Unknown option 'bogus'\\.\nUsage: ";
+        QTest::newRow("argument") << QStringList{"-platform", "xcb", "now"} << 2 << "^$"
+                                  << "^horvel: Unexpected argument 'now'\\.\nUsage: ";
+    }
+
+    // Answered and left before the settings, the marker or a display: with the X11 platform
+    // asked for and no display, a program that went on to its application object would abort.
+    void commandLineAnswersWithoutStarting() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QFile::remove(ProgramProcess::markerFile());
+        ProgramProcess program(QStringLiteral("xcb"));
+        QProcessEnvironment env = program.process().processEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        program.process().setProcessEnvironment(env);
+        program.process().setArguments(arguments);
+        program.process().start();
+        QCOMPARE(program.waitForExit(), status);
+        const QString printed = QString::fromLocal8Bit(program.process().readAllStandardOutput());
+        const QString errors = QString::fromLocal8Bit(program.process().readAllStandardError());
+        const auto matches = [](const QString& pattern, const QString& text) {
+            return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption)
+                .match(text)
+                .hasMatch();
+        };
+        QVERIFY2(matches(out, printed), qPrintable(printed));
+        QVERIFY2(matches(err, errors), qPrintable(errors));
+        QVERIFY(!QFile::exists(ProgramProcess::settingsFile()));
+        QVERIFY(!QFile::exists(ProgramProcess::markerFile()));
     }
 
     // The end of the session does not save: what was on disk stays as it was.

@@ -40,6 +40,13 @@ ProgramProcess::~ProgramProcess() {
     }
 }
 
+void ProgramProcess::useExecutable(const QString& path) {
+    m_process.setProgram(path);
+    QProcessEnvironment env = m_process.processEnvironment();
+    env.remove(QStringLiteral("HORVEL_PROGRAM_DIR"));
+    m_process.setProcessEnvironment(env);
+}
+
 void ProgramProcess::setEnvironmentValue(const QString& name, const QString& value) {
     QProcessEnvironment env = m_process.processEnvironment();
     env.insert(name, value);

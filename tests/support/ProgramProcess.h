@@ -35,6 +35,9 @@ public:
     static QString option(const QString& name);
 
     QProcess& process() { return m_process; }
+    // Runs that executable instead of the build folder's, e.g. an installed copy, which finds its
+    // own files: the program folder is not moved for it.
+    void useExecutable(const QString& path);
     // One variable of the program's environment, set before it starts.
     void setEnvironmentValue(const QString& name, const QString& value);
     // Before the start: the program's wall clock starts at `moment` (local time) and runs on at

@@ -255,7 +255,8 @@ void TestThemeStore::fifoDoesNotBlock() {
     QVERIFY(!QFileInfo(path()).isFile());
 }
 
-// An installed copy reads the shipped file from the data folder and writes the user's own copy.
+// An installed copy reads the shipped file from the data folder and writes the user's own copy,
+// even where it could write into the data folder, as when run by root.
 void TestThemeStore::shippedFileCopiedOnWrite() {
     const QString shared = m_dir->filePath(QStringLiteral("shared"));
     QVERIFY(QDir().mkpath(shared));
@@ -263,10 +264,13 @@ void TestThemeStore::shippedFileCopiedOnWrite() {
     QVERIFY(shipped.open(QIODevice::WriteOnly));
     shipped.write("[Shipped]\nFSize=18\n");
     shipped.close();
-    ThemeStore store(ProgramFolder(m_dir->filePath(QStringLiteral("horvel")), m_dir->path(),
-                                   m_dir->path(), {shared}));
+    // The user's folder is made by the first write.
+    const QString user = m_dir->filePath(QStringLiteral("user/Horvel"));
+    ThemeStore store(ProgramFolder(m_dir->filePath(QStringLiteral("horvel")), shared, user,
+                                   ProgramFolder::Layout::Installed));
     QCOMPARE(store.names(), QStringList({"Shipped"}));
     QCOMPARE(store.write(QStringLiteral("Mine"), sampleLook()), ThemeStore::Result::Done);
+    QVERIFY(QFileInfo(QDir(user).filePath(QStringLiteral("themes.ini"))).isFile());
     QCOMPARE(store.names(), QStringList({"Mine", "Shipped"}));
     QCOMPARE(store.read(QStringLiteral("Shipped")).FSize, 18);
     QVERIFY(shipped.open(QIODevice::ReadOnly));

@@ -12,6 +12,7 @@
 #include "XdgAutostart.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -26,13 +27,27 @@ std::unique_ptr<SingleInstanceMarker> createSingleInstanceMarker() {
     return std::make_unique<LockFileMarker>();
 }
 
-Platform createPlatform() {
+namespace {
+
+ProgramFolder programFolder() {
     const QString exe = QCoreApplication::applicationFilePath();
-    // Tests run the real program with its folder moved to a temporary one.
-    QString folder = qEnvironmentVariable("HORVEL_PROGRAM_DIR");
-    if (folder.isEmpty())
-        folder = QFileInfo(exe).absolutePath();
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Tests run the real program with its folder moved to a temporary one.
+    const QString moved = qEnvironmentVariable("HORVEL_PROGRAM_DIR");
+    if (!moved.isEmpty())
+        return ProgramFolder(exe, moved, userData, ProgramFolder::Layout::Portable);
+    // Installed, the data folder lies where the install rules put it relative to the executable
+    // (<prefix>/share/horvel for <prefix>/bin/horvel); the build folder has none.
+    const QString beside = QFileInfo(exe).absolutePath();
+    const QString data = QDir::cleanPath(beside + u'/' + QStringLiteral(HORVEL_DATA_DIR_FROM_BIN));
+    if (QFileInfo(data).isDir())
+        return ProgramFolder(exe, data, userData, ProgramFolder::Layout::Installed);
+    return ProgramFolder(exe, beside, userData, ProgramFolder::Layout::Portable);
+}
+
+} // namespace
+
+Platform createPlatform() {
     return Platform{std::make_unique<SystemClock>(),
                     std::make_unique<SystemClockSetter>(),
                     std::make_unique<XdgAutostart>(),
@@ -42,5 +57,5 @@ Platform createPlatform() {
                     std::make_unique<SdlSoundDevice>(),
                     std::make_unique<DesktopShell>(),
                     std::make_unique<X11WindowPlace>(),
-                    ProgramFolder(exe, folder, userData, {QStringLiteral(HORVEL_DATA_DIR)})};
+                    programFolder()};
 }
