@@ -1,3 +1,4 @@
+#include "DesktopDateTimeTool.h"
 #include "DesktopShell.h"
 #include "HorvelVersion.h"
 #include "LockFileMarker.h"
@@ -32,13 +33,15 @@ Platform createPlatform() {
     if (folder.isEmpty())
         folder = QFileInfo(exe).absolutePath();
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return Platform{std::make_unique<SystemClock>(),
-                    std::make_unique<XdgAutostart>(),
-                    std::make_unique<NiceThreadPriority>(),
-                    std::make_unique<TimerFdTimeChangeWatcher>(),
-                    std::make_unique<X11GlobalHotkeys>(),
-                    std::make_unique<SdlSoundDevice>(),
-                    std::make_unique<DesktopShell>(),
-                    std::make_unique<X11WindowPlace>(),
-                    ProgramFolder(exe, folder, userData, {QStringLiteral(HORVEL_DATA_DIR)})};
+    return Platform{
+        std::make_unique<SystemClock>(),
+        std::make_unique<XdgAutostart>(),
+        std::make_unique<NiceThreadPriority>(),
+        std::make_unique<TimerFdTimeChangeWatcher>(),
+        std::make_unique<X11GlobalHotkeys>(),
+        std::make_unique<SdlSoundDevice>(),
+        std::make_unique<DesktopShell>(),
+        std::make_unique<X11WindowPlace>(),
+        std::make_unique<DesktopDateTimeTool>(qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
+        ProgramFolder(exe, folder, userData, {QStringLiteral(HORVEL_DATA_DIR)})};
 }
