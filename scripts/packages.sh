@@ -13,4 +13,5 @@ HORVEL_RUN_PACKAGES=(
 HORVEL_TEST_PACKAGES=(
   openbox xdotool trayer faketime
   chrony xinetd ntpsec-ntpdate
+  busybox
 )
