@@ -11,6 +11,7 @@
 #include "HintController.h"
 #include "MediaPlayer.h"
 #include "OptionsHost.h"
+#include "ProgramInfo.h"
 #include "Settings.h"
 #include "THorvel.h"
 #include "TrayIcon.h"
@@ -85,6 +86,8 @@ private:
     void FormCreate();
     void ConnectWindow();
     void InstallHandlers();
+    // The About box, the update check and the desktop's date and time settings.
+    void InstallInfoHandlers();
     void ApplyLoadedSettings();
     void ApplyLook();
     ChimeSettings chimeSettings() const;
@@ -117,6 +120,7 @@ private:
     ClockHotkeys m_hotkeys;
     HintController m_hint;
     Chimes m_chimes;
+    ProgramInfo m_info;
     std::unique_ptr<TForm2> m_options;
     std::unique_ptr<TForm9> m_calendar;
     // Made at start: it ticks while hidden, so that countdowns finish on time.
