@@ -115,8 +115,8 @@ private slots:
             QTest::keyClick(&panel, Qt::Key_Escape);
             QVERIFY(!panel.isVisible());
         });
+        // A message would have come before the call returned.
         info.CheckForNewVersion();
-        QTest::qWait(200);
         QVERIFY(!messageShown);
     }
 

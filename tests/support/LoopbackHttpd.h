@@ -49,8 +49,10 @@ public:
     }
 
     ~LoopbackHttpd() {
-        if (m_process.processId() > 0)
-            ::kill(-pid_t(m_process.processId()), SIGKILL);
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        ::kill(-pid_t(m_process.processId()), SIGKILL); // the server and the scripts it started
+        m_process.kill();
         m_process.waitForFinished(20000);
     }
 
