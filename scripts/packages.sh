@@ -14,4 +14,5 @@ HORVEL_RUN_PACKAGES=(
 HORVEL_TEST_PACKAGES=(
   openbox xdotool trayer faketime
   chrony xinetd ntpsec-ntpdate xclip
+  busybox
 )

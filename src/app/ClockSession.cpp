@@ -34,7 +34,8 @@ ClockSession::ClockSession(Platform& platform, QObject* parent)
       m_window(*platform.clock, *platform.windowPlace), m_menu(m_commands),
       m_hotkeys(*platform.hotkeys, m_commands),
       m_hint(m_window, m_hotkeys, [this] { return m_commands.dialogBusy(); }),
-      m_chimes(*platform.clock, m_player), m_schedule(m_settings, *platform.clock) {
+      m_chimes(*platform.clock, m_player), m_schedule(m_settings, *platform.clock),
+      m_info(m_settings, *platform.shell) {
     FormCreate();
 }
 
@@ -64,6 +65,7 @@ void ClockSession::FormCreate() {
     // Every change reaches the disk at once: a crash or a power cut loses no alarm and no stamp.
     connect(&m_alarmList, &AlarmList::changed, this, &ClockSession::SaveAlarms);
     ApplyLoadedSettings();
+    InstallInfoHandlers();
     ConnectTimers();
     ConnectSync();
     // The window stays unmapped until the first refresh has given it its region, so there is no
@@ -127,6 +129,25 @@ void ClockSession::InstallHandlers() {
         calendar().exec();
         m_window.BringToTop();
     });
+}
+
+// The update check needs a server to ask and the date and time settings an installed program;
+// without them their items stay disabled.
+void ClockSession::InstallInfoHandlers() {
+    m_commands.setHandler(Command::About, [this] {
+        m_info.ShowAbout();
+        m_window.BringToTop();
+    });
+    if (m_info.canCheckForNewVersion())
+        m_commands.setHandler(Command::CheckForNewVersion, [this] {
+            m_info.CheckForNewVersion();
+            m_window.BringToTop();
+        });
+    const DateTimeSettingsTool::Command tool = m_platform.dateTimeSettings->find();
+    if (!tool.program.isEmpty())
+        m_commands.setHandler(Command::DateTimeSettings, [this, tool] {
+            m_platform.shell->startDetached(tool.program, tool.arguments);
+        });
 }
 
 void ClockSession::ConnectAlarms() {

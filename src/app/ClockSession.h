@@ -12,6 +12,7 @@
 #include "MediaPlayer.h"
 #include "OptionsHost.h"
 #include "QtHostResolver.h"
+#include "ProgramInfo.h"
 #include "Settings.h"
 #include "SyncSchedule.h"
 #include "THorvel.h"
@@ -90,6 +91,8 @@ private:
     void FormCreate();
     void ConnectWindow();
     void InstallHandlers();
+    // The About box, the update check and the desktop's date and time settings.
+    void InstallInfoHandlers();
     void ApplyLoadedSettings();
     void ApplyLook();
     ChimeSettings chimeSettings() const;
@@ -133,6 +136,7 @@ private:
     QtHostResolver m_resolver;
     SyncSchedule m_schedule;
     std::unique_ptr<TForm7> m_sync;
+    ProgramInfo m_info;
     std::unique_ptr<TForm2> m_options;
     std::unique_ptr<TForm9> m_calendar;
     // Made at start: it ticks while hidden, so that countdowns finish on time.

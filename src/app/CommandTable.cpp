@@ -43,7 +43,8 @@ const std::vector<CommandInfo>& CommandTable::rows() {
         Row(C::HomePage, "Velmonthomepage1", "Velmont home page...").in(S::Help),
         Row(C::CheckForNewVersion, "Checkfornewversion1", "Check for new version...")
             .in(S::Help)
-            .separated(),
+            .separated()
+            .guarded(),
         Row(C::Quick5, "Fiveminutes1", "5 min").in(S::QuickReminder).minutes(5).hotkey(7, "5 min:"),
         Row(C::Quick10, "N10minutes1", "1&0 min")
             .in(S::QuickReminder)

@@ -1,6 +1,6 @@
 #include "TForm7.h"
 
-#include "BusyAnimation.h"
+#include "BusyIndicator.h"
 #include "Clock.h"
 #include "ClockCorrection.h"
 #include "ClockSetter.h"
@@ -11,10 +11,14 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
+
+// Every change of the system clock, and every failed one, goes into the session's log.
+Q_LOGGING_CATEGORY(lcNetTime, "horvel.nettime", QtInfoMsg)
 
 namespace {
 
@@ -36,7 +40,8 @@ TForm7::TForm7(const Settings& settings, const Clock& clock, ClockSetter& setter
     setWindowTitle(QStringLiteral("Getting Time from the Internet"));
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Animate1 = new BusyAnimation(panel);
+    Animate1 = new BusyIndicator(panel); // turns while the window is up
+    Animate1->setFixedSize(48, 45);
     msg = new QLabel(panel);
     msg->setWordWrap(true);
     msg->setTextFormat(Qt::PlainText); // a server name is shown as typed, never as markup
@@ -107,12 +112,10 @@ void TForm7::showEvent(QShowEvent* event) {
     Timer2.stop();
     Timer1.start();
     SetMessage(QStringLiteral("Connecting to ") + m_settings.server + QStringLiteral(" ..."));
-    Animate1->start();
 }
 
 void TForm7::hideEvent(QHideEvent* event) {
     StopSession();
-    Animate1->stop();
     QDialog::hideEvent(event);
 }
 
@@ -201,11 +204,11 @@ void TForm7::CorrectClock(DateTimeValue netTime) {
     }
     const qint64 offset = std::llround((netTime - systemTime) * MicrosPerDay);
     const int error = m_setter.moveSystemClock(offset);
-    // A change of the clock, or a failed one, is worth a line in the session's log.
     if (error != 0)
-        qWarning("The system clock could not be set: system error %d", error);
+        qCWarning(lcNetTime, "The system clock could not be set: system error %d", error);
     else
-        qInfo("The system clock was moved by %lld microseconds", static_cast<long long>(offset));
+        qCInfo(lcNetTime, "The system clock was moved by %lld microseconds",
+               static_cast<long long>(offset));
     if (error != 0) {
         ShowError(QStringLiteral("Unable to set system time. System error [%1]. Make sure you "
                                  "have enough rights to change the system time.")

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QTimer>
 
-class BusyAnimation;
+class BusyIndicator;
 class Clock;
 class ClockSetter;
 class HostResolver;
@@ -70,7 +70,7 @@ private:
     ClockSetter& m_setter;
     FormatLocale m_locale;
     QLabel* msg;
-    BusyAnimation* Animate1;
+    BusyIndicator* Animate1;
     TTime37* Time37;
     TSNTPClient* SNTP;
     QTimer Timer1;

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "ClockSetter.h"
+#include "DateTimeSettingsTool.h"
 #include "GlobalHotkeys.h"
 #include "ProgramFolder.h"
 #include "RunAtLogon.h"
@@ -26,6 +27,7 @@ struct Platform {
     std::unique_ptr<SoundDevice> sound; // only one may exist: the sound library is process-wide
     std::unique_ptr<Shell> shell;
     std::unique_ptr<WindowPlace> windowPlace;
+    std::unique_ptr<DateTimeSettingsTool> dateTimeSettings;
     ProgramFolder folder;
 };
 

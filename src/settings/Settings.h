@@ -83,6 +83,14 @@ struct Settings {
     // The maker's home page, opened from the Help menu; empty leaves that item disabled.
     QString HomePage;
 
+    // The About box's links. A value that is not an address of its kind reads as the default.
+    QString AuthorMail = QStringLiteral("horvel@example.org");
+    QString AuthorSite = QStringLiteral("https://horvel.example.org/");
+    // Where the update check asks, and as whom; no server leaves that item disabled.
+    QString UpdateServer;
+    QString UpdateUser;
+    QString UpdatePassword;
+
     // The format designer's list, stored as one binary value.
     QStringList FormatItems;
 };

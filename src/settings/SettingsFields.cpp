@@ -74,6 +74,11 @@ std::vector<SettingField> buildFields() {
         {"inet_timeout", &S::inet_timeout},
         {"theme_id", &S::theme_id},
         {"HomePage", &S::HomePage},
+        {"AuthorMail", CheckedText{&S::AuthorMail, SettingsValues::IsMailAddress}},
+        {"AuthorSite", CheckedText{&S::AuthorSite, SettingsValues::IsWebAddress}},
+        {"UpdateServer", CheckedText{&S::UpdateServer, SettingsValues::IsServerAddressOrEmpty}},
+        {"UpdateUser", &S::UpdateUser},
+        {"UpdatePassword", &S::UpdatePassword},
     };
     f.insert(f.end(), rest.begin(), rest.end());
     return f;
@@ -102,6 +107,9 @@ void SetFieldFromText(const SettingField& field, const QString& text, Settings& 
             } else if constexpr (std::is_same_v<T, QTime Settings::*>) {
                 // A text that is not a time leaves the previous value, which is midnight at start.
                 s.*target = SettingsValues::ParseTimeOfDay(text).value_or(QTime(0, 0));
+            } else if constexpr (std::is_same_v<T, CheckedText>) {
+                if (target.accepts(text))
+                    s.*target.member = text;
             } else {
                 if (const std::optional<int> v = SettingsValues::ParseInteger(text))
                     s.HotKeyTable[size_t(target.index)] = *v;
@@ -122,6 +130,8 @@ QString FieldText(const SettingField& field, const Settings& s) {
                 return s.*target;
             else if constexpr (std::is_same_v<T, QTime Settings::*>)
                 return SettingsValues::TimeOfDayText(s.*target);
+            else if constexpr (std::is_same_v<T, CheckedText>)
+                return s.*target.member;
             else
                 return SettingsValues::IntegerText(s.HotKeyTable[size_t(target.index)]);
         },

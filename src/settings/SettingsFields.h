@@ -13,8 +13,14 @@ struct HotKeySlot {
     int index;
 };
 
+// A text that only takes values `accepts` allows.
+struct CheckedText {
+    QString Settings::*member;
+    bool (*accepts)(const QString&);
+};
+
 using SettingTarget = std::variant<int Settings::*, bool Settings::*, QString Settings::*,
-                                   QTime Settings::*, HotKeySlot>;
+                                   QTime Settings::*, HotKeySlot, CheckedText>;
 
 struct SettingField {
     QString name;

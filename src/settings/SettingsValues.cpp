@@ -44,6 +44,46 @@ std::optional<QTime> ParseTimeOfDay(const QString& text) {
     return time;
 }
 
+bool IsMailAddress(const QString& text) {
+    static const QRegularExpression address(
+        QStringLiteral("^[A-Za-z0-9._%+-]{1,64}@[A-Za-z0-9-]{1,63}(\\.[A-Za-z0-9-]{1,63}){1,8}$"));
+    return address.match(text).hasMatch();
+}
+
+namespace {
+
+bool IsWebScheme(const QString& scheme) {
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+} // namespace
+
+bool IsWebAddress(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && IsWebScheme(url.scheme()) && !url.host().isEmpty() &&
+           url.userInfo().isEmpty();
+}
+
+std::optional<QUrl> ParseServerAddress(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    const QUrl url(text.contains(QLatin1String("://")) ? text : QLatin1String("http://") + text,
+                   QUrl::StrictMode);
+    if (!url.isValid() || !IsWebScheme(url.scheme()) || url.host().isEmpty() ||
+        !url.userInfo().isEmpty() || (!url.path().isEmpty() && url.path() != u"/") ||
+        url.hasQuery() || url.hasFragment())
+        return std::nullopt;
+    QUrl base;
+    base.setScheme(url.scheme());
+    base.setHost(url.host());
+    base.setPort(url.port());
+    return base;
+}
+
+bool IsServerAddressOrEmpty(const QString& text) {
+    return text.isEmpty() || ParseServerAddress(text).has_value();
+}
+
 QString IntegerText(int value) {
     return QString::number(value);
 }

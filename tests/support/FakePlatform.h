@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "FakeGlobalHotkeys.h"
+#include "FixedDateTimeTool.h"
 #include "ManualTimeChangeWatcher.h"
 #include "MemoryRunAtLogon.h"
 #include "NoWindowPlace.h"
@@ -22,10 +23,12 @@ struct FakePlatform {
         auto fakePriority = std::make_unique<RecordingThreadPriority>();
         auto fakeTimeChange = std::make_unique<ManualTimeChangeWatcher>();
         auto fakeHotkeys = std::make_unique<FakeGlobalHotkeys>();
+        auto fakeDateTimeTool = std::make_unique<FixedDateTimeTool>();
         clock = fakeClock.get();
         priority = fakePriority.get();
         timeChange = fakeTimeChange.get();
         hotkeys = fakeHotkeys.get();
+        dateTimeTool = fakeDateTimeTool.get();
         if (!device) {
             auto recording = std::make_unique<RecordingSoundDevice>();
             sound = recording.get();
@@ -40,6 +43,7 @@ struct FakePlatform {
                             std::move(device),
                             std::make_unique<RecordingShell>(),
                             std::make_unique<NoWindowPlace>(),
+                            std::move(fakeDateTimeTool),
                             ProgramFolder(folder + "/horvel", folder, folder, {})};
     }
 
@@ -48,7 +52,8 @@ struct FakePlatform {
     RecordingThreadPriority* priority = nullptr;
     ManualTimeChangeWatcher* timeChange = nullptr;
     FakeGlobalHotkeys* hotkeys = nullptr;
+    FixedDateTimeTool* dateTimeTool = nullptr;
     RecordingSoundDevice* sound = nullptr;
-    Platform platform{nullptr, nullptr, nullptr, nullptr, nullptr,
+    Platform platform{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                       nullptr, nullptr, nullptr, nullptr, ProgramFolder({}, {}, {}, {})};
 };

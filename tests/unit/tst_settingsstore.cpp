@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(allTexts(loaded), allTexts(Settings{}));
         QCOMPARE(loaded.inet_time, QTime(12, 0));
         QVERIFY(loaded.FormatItems.isEmpty());
-        QCOMPARE(OptionFields().size(), size_t(77)); // 63 values and HotKey0 to HotKey13
+        QCOMPARE(OptionFields().size(), size_t(82)); // 68 values and HotKey0 to HotKey13
     }
 
     void singleValues_data() {
@@ -134,6 +134,38 @@ private slots:
         QTest::newRow("hotkey malformed") << "HotKey13"
                                           << "F12"
                                           << "0";
+        // The addresses: anything that is not one of its kind reads as the default.
+        const struct {
+            const char* row;
+            const char* name;
+            const char* stored;
+            const char* loaded;
+        } addresses[] = {
+            {"mail", "AuthorMail", "me@mail.example.net", "me@mail.example.net"},
+            {"mail empty", "AuthorMail", "", "horvel@example.org"},
+            {"mail without domain", "AuthorMail", "me@localhost", "horvel@example.org"},
+            {"mail with a header", "AuthorMail", "me@example.net?attach=/etc/passwd",
+             "horvel@example.org"},
+            {"mail with a blank", "AuthorMail", "me @example.net", "horvel@example.org"},
+            {"site", "AuthorSite", "http://example.net/horvel", "http://example.net/horvel"},
+            {"site empty", "AuthorSite", "", "https://horvel.example.org/"},
+            {"site file", "AuthorSite", "file:///etc/passwd", "https://horvel.example.org/"},
+            {"site javascript", "AuthorSite", "javascript:alert(1)", "https://horvel.example.org/"},
+            {"site with password", "AuthorSite", "https://a:b@example.net/",
+             "https://horvel.example.org/"},
+            {"server host", "UpdateServer", "updates.example.net", "updates.example.net"},
+            {"server with port", "UpdateServer", "127.0.0.1:8080", "127.0.0.1:8080"},
+            {"server https", "UpdateServer", "https://updates.example.net",
+             "https://updates.example.net"},
+            {"server empty", "UpdateServer", "", ""},
+            {"server ftp", "UpdateServer", "ftp://updates.example.net", ""},
+            {"server with path", "UpdateServer", "updates.example.net/x", ""},
+            {"server with blank", "UpdateServer", "updates example", ""},
+            {"user", "UpdateUser", "someone", "someone"},
+            {"password", "UpdatePassword", "p:w@d", "p:w@d"},
+        };
+        for (const auto& a : addresses)
+            QTest::newRow(a.row) << a.name << a.stored << a.loaded;
     }
     void singleValues() {
         QFETCH(QString, name);

@@ -1,3 +1,4 @@
+#include "DesktopDateTimeTool.h"
 #include "DesktopShell.h"
 #include "HorvelVersion.h"
 #include "LockFileMarker.h"
@@ -57,5 +58,6 @@ Platform createPlatform() {
                     std::make_unique<SdlSoundDevice>(),
                     std::make_unique<DesktopShell>(),
                     std::make_unique<X11WindowPlace>(),
+                    std::make_unique<DesktopDateTimeTool>(qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
                     programFolder()};
 }

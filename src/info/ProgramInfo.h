@@ -1,0 +1,31 @@
+#pragma once
+
+#include "UpdateChecker.h"
+
+#include <QObject>
+
+struct Settings;
+class Shell;
+
+// The Help menu's About box and update check. Both read the settings when they run.
+class ProgramInfo : public QObject {
+    Q_OBJECT
+
+public:
+    ProgramInfo(const Settings& settings, Shell& shell,
+                int checkTimeoutMs = UpdateChecker::DefaultTimeoutMs, QObject* parent = nullptr);
+
+    void ShowAbout();
+    // Whether there is a server to ask.
+    bool canCheckForNewVersion() const;
+    // Asks the server with the waiting panel up, then tells the user what came of it; a newer
+    // version offers to open the web site.
+    void CheckForNewVersion();
+
+private:
+    void ShowResult(UpdateChecker::Result result);
+
+    const Settings& m_settings;
+    Shell& m_shell;
+    UpdateChecker m_checker;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "DateTimeSettingsTool.h"
+
+// Finds what the test put in `command`; nothing at first.
+class FixedDateTimeTool final : public DateTimeSettingsTool {
+public:
+    Command find() const override { return command; }
+
+    Command command;
+};
