@@ -117,6 +117,8 @@ void ClockSession::InstallHandlers() {
     });
     m_commands.setHandler(Command::Hidden, [this] { Hide1Click(); });
     m_commands.setHandler(Command::Exit, [this] { Exit1Click(); });
+    if (QFileInfo(helpIndex()).isFile())
+        m_commands.setHandler(Command::HelpIndex, [this] { openHelp(); });
     m_commands.setHandler(Command::NewAlarm, [this] {
         // From its hotkey the command runs unguarded; while its editor is up the guarded
         // commands still wait, and a dialog that was already up keeps its guard.
@@ -398,8 +400,12 @@ const ProgramFolder& ClockSession::folder() const {
     return m_platform.folder;
 }
 
+QString ClockSession::helpIndex() const {
+    return m_platform.folder.shippedFile(QStringLiteral("HELP/index.html"));
+}
+
 void ClockSession::openHelp() {
-    const QString index = m_platform.folder.shippedFile(QStringLiteral("HELP/index.html"));
+    const QString index = helpIndex();
     if (QFileInfo(index).isFile())
         m_platform.shell->openUrl(QUrl::fromLocalFile(index));
 }

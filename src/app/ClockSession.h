@@ -111,6 +111,8 @@ private:
     void ApplyAlarmSettings();
     void ConnectTimers();
     void ConnectSync();
+    // The user's manual's first page, where the shipped files are.
+    QString helpIndex() const;
     // What the Options dialog's Internet page shows becomes the clock's Internet settings; the
     // schedule is armed by them.
     void StoreInternetSettings();

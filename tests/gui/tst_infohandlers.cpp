@@ -6,6 +6,8 @@
 #include "WhenModal.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QtTest>
 
@@ -36,6 +38,23 @@ private slots:
         });
         session.commands().run(Command::About);
         QVERIFY2(mail.contains(">clock@example.net</a>"), qPrintable(mail));
+    }
+
+    // "Index" opens the shipped manual with the desktop's handler, and is there only with it.
+    void helpIndex() {
+        {
+            ClockSession session(fakes().platform);
+            QVERIFY(!session.commands().action(Command::HelpIndex)->isEnabled());
+        }
+        const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT") + "/HELP";
+        QVERIFY(QDir().mkpath(folder));
+        QFile index(folder + "/index.html");
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.close();
+        ClockSession session(fakes().platform);
+        session.commands().run(Command::HelpIndex);
+        QCOMPARE(shell().opened, QList<QUrl>{QUrl::fromLocalFile(index.fileName())});
+        QVERIFY(index.remove());
     }
 
     void updateCheckNeedsAServer_data() {
