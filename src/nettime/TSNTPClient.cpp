@@ -162,7 +162,11 @@ void TSNTPClient::Accept(const QByteArray& reply, quint32 receiveTick, qint64 re
         return; // too late to be trusted
     // The time-out is judged on the echoed tick; the correction uses the exact round trip.
     const double roundTripDays = double(receiveMicros - m_sentMicros) / 86400e6;
-    const DateTimeValue netTime = transmitTime + (roundTripDays - (transmitTime - receiveTime)) / 2;
+    const DateTimeValue atReceipt =
+        transmitTime + (roundTripDays - (transmitTime - receiveTime)) / 2;
+    // Carried on to the moment of the events, which is when a handler reads its own clock: the
+    // reading, the checks and closing the sockets took a while, more on a cold first request.
+    const DateTimeValue netTime = atReceipt + double(m_micros() - receiveMicros) / 86400e6;
     emit OnDataAvailable(this, 0);
     emit OnDataAvailableExt(this, netTime, 0);
 }

@@ -15,7 +15,7 @@ class QTimer;
 class QUdpSocket;
 
 // Asks one SNTP server for the time: one 48-byte request by UDP, the matching reply, and the
-// server's time at the moment the reply arrived, corrected for the transit, as a UTC date-time.
+// server's time at the moment its events fire, corrected for the transit, as a UTC date-time.
 // It never reads or sets the system clock.
 class TSNTPClient : public TimeClient {
     Q_OBJECT
