@@ -203,13 +203,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tcp.hasPendingConnections(), Ceiling);
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
         QVERIFY(!m_window->isVisible());
+        QSignalSpy answered(&m_window->time37(), &TTime37::OnDataAvailableExt);
         QTcpSocket* peer = tcp.nextPendingConnection();
         const quint32 seconds = quint32((Value(m_clock.utcNow()) - 2.0) * 86400.0);
         const char answer[4] = {char(seconds >> 24), char(seconds >> 16), char(seconds >> 8),
                                 char(seconds)};
         peer->write(answer, 4);
         peer->disconnectFromHost();
-        QTest::qWait(300);
+        QVERIFY(answered.wait(Ceiling)); // the client has the answer; the window ignores it
         QVERIFY(m_setter.moves.isEmpty());
         QVERIFY(!m_window->isVisible());
 
