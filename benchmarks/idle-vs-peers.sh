@@ -1,32 +1,34 @@
 #!/usr/bin/env bash
-# Idle cost of the clock, next to xclock showing the same fields once a second.
+# Idle cost of the clock, next to two other X clocks showing the same fields once a second.
 #
-# Usage: benchmarks/idle-vs-xclock.sh [path/to/horvel]     (default: build/release/horvel)
+# Usage: benchmarks/idle-vs-peers.sh [path/to/horvel]     (default: build/release/horvel)
 #
 # Starts one private Xvfb (1280x800x24, display number of its own choosing), runs horvel with
-# default settings in a throw-away HOME/XDG folder and
+# default settings in a throw-away HOME/XDG folder and, in the same home,
+#   osd_clock -t -r -f '-adobe-helvetica-bold-i-normal--16-*-*-*-p-*-iso8859-1' \
+#             -F '%H:%M:%S %m-%d-%Y %A' -i 1 -d 0 -s 1 -c white
 #   xclock -digital -update 1 -strftime '%H:%M:%S %m-%d-%Y %A'
-# side by side, lets both settle for 5 s, then measures for 60 s: CPU time (utime + stime from
+# side by side, lets them settle for 5 s, then measures for 60 s: CPU time (utime + stime from
 # /proc/PID/stat, before and after) of each, and horvel's resident memory (VmRSS) after start.
+# osd_clock's window is cut to its text as horvel's is, so it is the closer peer.
 # Prints the figures; exits non-zero only when the harness itself fails, never on the result.
-# Needs: Xvfb, xclock (x11-apps). Use a release build: a debug build says little.
+# Needs: Xvfb, osd_clock (osdclock), xclock (x11-apps). Use a release build: a debug build says
+# little.
 # HORVEL_BENCH_SETTLE and HORVEL_BENCH_WINDOW (seconds) shorten a trial run of the script.
 # HORVEL_BENCH_FORMAT gives the clock another time format, for example "hh:mm" (a redraw once a
 # minute) to see what the program costs when it only wakes up to format the time.
 # CPU times in clock ticks (10 ms here) are coarse; the run time from the scheduler is exact.
 #
-# Figures (Debian 12 VM, Qt 6.4.2, release build, default settings; they vary by machine and load):
-#   horvel  run time 34-42 ms over 60 s    VmRSS 35 312-35 376 KiB after start
-#   xclock  run time 11.5-12.2 ms over 60 s
+# Figures: benchmarks/README.md ("Idle CPU compared with other clocks").
 set -euo pipefail
 
 horvel=${1:-build/release/horvel}
 settle=${HORVEL_BENCH_SETTLE:-5}
 window=${HORVEL_BENCH_WINDOW:-60}
 
-fail() { echo "idle-vs-xclock: $*" >&2; exit 2; }
+fail() { echo "idle-vs-peers: $*" >&2; exit 2; }
 [[ -x $horvel ]] || fail "no executable at '$horvel' (build the release configuration first)"
-for tool in Xvfb xclock getconf; do
+for tool in Xvfb osd_clock xclock getconf; do
     command -v "$tool" >/dev/null || fail "'$tool' is not installed"
 done
 
@@ -72,11 +74,16 @@ run_isolated() {
 }
 
 run_isolated "$horvel" >"$root/horvel.log" 2>&1 &
-horvel_pid=$!
-pids+=("$horvel_pid")
+pids+=($!)
+names=(horvel)
+run_isolated osd_clock -t -r -f '-adobe-helvetica-bold-i-normal--16-*-*-*-p-*-iso8859-1' \
+    -F '%H:%M:%S %m-%d-%Y %A' -i 1 -d 0 -s 1 -c white >"$root/osd_clock.log" 2>&1 &
+pids+=($!)
+names+=(osd_clock)
 run_isolated xclock -digital -update 1 -strftime '%H:%M:%S %m-%d-%Y %A' >"$root/xclock.log" 2>&1 &
-xclock_pid=$!
-pids+=("$xclock_pid")
+pids+=($!)
+names+=(xclock)
+clocks=("${pids[@]:1}") # Xvfb is pids[0]
 
 sleep "$settle"
 
@@ -84,7 +91,7 @@ ticks_per_second=$(getconf CLK_TCK)
 # utime + stime in clock ticks; the command name in field 2 may hold spaces, so cut after ')'.
 cpu_ticks() {
     local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || fail "process $1 ($2) is gone"
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || fail "process $1 ($2) is gone (log: $(cat "$root/$2.log"))"
     stat=${stat##*) }
     read -r -a fields <<<"$stat"
     # fields[0] is field 3 (state): utime and stime are fields 14 and 15.
@@ -104,23 +111,25 @@ rss_kib() {
     awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null || fail "process $1 is gone"
 }
 
-horvel_rss_start=$(rss_kib "$horvel_pid")
-horvel_before=$(cpu_ticks "$horvel_pid" horvel)
-xclock_before=$(cpu_ticks "$xclock_pid" xclock)
-horvel_ns_before=$(cpu_ns "$horvel_pid")
-xclock_ns_before=$(cpu_ns "$xclock_pid")
+horvel_rss_start=$(rss_kib "${clocks[0]}")
+ticks_before=() ns_before=()
+for i in "${!clocks[@]}"; do
+    ticks_before[i]=$(cpu_ticks "${clocks[i]}" "${names[i]}")
+    ns_before[i]=$(cpu_ns "${clocks[i]}")
+done
 sleep "$window"
-horvel_after=$(cpu_ticks "$horvel_pid" horvel)
-xclock_after=$(cpu_ticks "$xclock_pid" xclock)
-horvel_ns_after=$(cpu_ns "$horvel_pid")
-xclock_ns_after=$(cpu_ns "$xclock_pid")
-horvel_rss_end=$(rss_kib "$horvel_pid")
+ticks_after=() ns_after=()
+for i in "${!clocks[@]}"; do
+    ticks_after[i]=$(cpu_ticks "${clocks[i]}" "${names[i]}")
+    ns_after[i]=$(cpu_ns "${clocks[i]}")
+done
+horvel_rss_end=$(rss_kib "${clocks[0]}")
 
 ms() { echo $(($1 * 1000 / ticks_per_second)); }
-echo "display $display, settle ${settle}s, measured over ${window}s (clock tick $((1000 / ticks_per_second)) ms)"
 ns_ms() { printf '%d.%d' $(($1 / 1000000)) $(($1 / 100000 % 10)); }
-printf '%-8s CPU %6d ms in clock ticks, %s ms run time\n' horvel \
-    "$(ms $((horvel_after - horvel_before)))" "$(ns_ms $((horvel_ns_after - horvel_ns_before)))"
-printf '%-8s CPU %6d ms in clock ticks, %s ms run time\n' xclock \
-    "$(ms $((xclock_after - xclock_before)))" "$(ns_ms $((xclock_ns_after - xclock_ns_before)))"
+echo "display $display, settle ${settle}s, measured over ${window}s (clock tick $((1000 / ticks_per_second)) ms)"
+for i in "${!clocks[@]}"; do
+    printf '%-10s CPU %6d ms in clock ticks, %s ms run time\n' "${names[i]}" \
+        "$(ms $((ticks_after[i] - ticks_before[i])))" "$(ns_ms $((ns_after[i] - ns_before[i])))"
+done
 printf 'horvel VmRSS %d KiB after start, %d KiB at the end\n' "$horvel_rss_start" "$horvel_rss_end"
