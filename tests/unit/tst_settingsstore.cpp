@@ -1,3 +1,4 @@
+#include "FifoGuard.h"
 #include "MemoryRunAtLogon.h"
 #include "SettingsFields.h"
 #include "SettingsStore.h"
@@ -285,6 +286,71 @@ private slots:
         QCOMPARE(XdgAutostart::execLine("/usr/bin/horvel"), QString("\"/usr/bin/horvel\""));
         QCOMPARE(XdgAutostart::execLine("/a\"b$c`d\\e"),
                  QString("\"/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e\""));
+    }
+
+    // A settings file that is not a regular file is neither read (a FIFO would block for good)
+    // nor replaced by a save: the values are the defaults, and the file stays what it was.
+    void fileThatIsNoRegularFile_data() {
+        QTest::addColumn<QString>("file");   // in the config folder
+        QTest::addColumn<QString>("target"); // what it links to, or empty
+        QTest::newRow("fifo") << "VelmontDev/Timer.conf"
+                              << "";
+        QTest::newRow("link to a fifo") << "VelmontDev/Timer.conf"
+                                        << "fifo";
+        QTest::newRow("link to a folder") << "VelmontDev/Timer.conf"
+                                          << "folder";
+        QTest::newRow("shared file a fifo") << "VelmontDev.conf"
+                                            << "";
+    }
+    void fileThatIsNoRegularFile() {
+        QFETCH(QString, file);
+        QFETCH(QString, target);
+        const QTemporaryDir dir(qEnvironmentVariable("HORVEL_TEST_ROOT") + "/odd-XXXXXX");
+        const QString fifo = dir.filePath("fifo");
+        QVERIFY(MakeFifo(fifo));
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + u'/' + file;
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const QString linked = dir.filePath(target);
+        QVERIFY(target.isEmpty() ? MakeFifo(path) : QFile::link(linked, path));
+        const auto removeIt = qScopeGuard([&] { QFile::remove(path); }); // init() opens it
+
+        Settings loaded;
+        MemoryRunAtLogon runAtLogon;
+        QVERIFY(ReturnsWithoutWriter(target.isEmpty() ? path : fifo, [&] {
+            loaded = SettingsStore::LoadSettings(*SettingsStore::OpenKey());
+            SettingsStore::SaveSettings(*SettingsStore::OpenKey(), loaded, runAtLogon, "horvel");
+        }));
+        QCOMPARE(allTexts(loaded), allTexts(Settings{}));
+        const QFileInfo info(path);
+        QVERIFY(!info.isFile());
+        QCOMPARE(info.isSymLink(), !target.isEmpty());
+        if (!target.isEmpty())
+            QCOMPARE(info.symLinkTarget(), linked);
+        QVERIFY(!QFileInfo(fifo).isFile());
+    }
+
+    // A link to a regular file is read and written through.
+    void linkToRegularFile() {
+        const QTemporaryDir dir(qEnvironmentVariable("HORVEL_TEST_ROOT") + "/linked-XXXXXX");
+        const QString real = dir.filePath("real.conf");
+        QFile f(real);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Options]\nTop=77\n");
+        f.close();
+        const QString path = SettingsStore::OpenKey()->fileName();
+        QFile::remove(path);
+        QVERIFY(QFile::link(real, path));
+
+        Settings s = SettingsStore::LoadSettings(*SettingsStore::OpenKey());
+        QCOMPARE(s.Top, 77);
+        s.Left = 5;
+        MemoryRunAtLogon runAtLogon;
+        SettingsStore::SaveSettings(*SettingsStore::OpenKey(), s, runAtLogon, "horvel");
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(QSettings(real, QSettings::IniFormat).value("Options/Left").toString(), "5");
+        QVERIFY(QFile::remove(path));
     }
 };
 
