@@ -75,7 +75,7 @@ private slots:
         QTest::newRow("integer too large") << "Left"
                                            << "2147483648"
                                            << "700";
-        QTest::newRow("integer smallest") << "Left"
+        QTest::newRow("integer smallest") << "CalFColor"
                                           << "-2147483648"
                                           << "-2147483648";
         QTest::newRow("empty integer") << "Top"
@@ -90,6 +90,74 @@ private slots:
         QTest::newRow("server_id") << "server_id"
                                    << "4"
                                    << "4";
+        // Every other number has a range; outside it, the default. Sizes, sums and shadows made
+        // of these can neither overflow nor hide the clock.
+        QTest::newRow("ShadowX huge") << "ShadowX"
+                                      << "10000"
+                                      << "4";
+        QTest::newRow("ShadowX largest") << "ShadowX"
+                                         << "2147483647"
+                                         << "4";
+        QTest::newRow("ShadowX below") << "ShadowX"
+                                       << "-11"
+                                       << "4";
+        QTest::newRow("ShadowX highest") << "ShadowX"
+                                         << "10"
+                                         << "10";
+        QTest::newRow("ShadowY below") << "ShadowY"
+                                       << "-1000000"
+                                       << "4";
+        QTest::newRow("FSize largest") << "FSize"
+                                       << "2147483647"
+                                       << "12";
+        QTest::newRow("FSize zero") << "FSize"
+                                    << "0"
+                                    << "12";
+        QTest::newRow("FSize highest") << "FSize"
+                                       << "500"
+                                       << "500";
+        QTest::newRow("CalFSize negative") << "CalFSize"
+                                           << "-5"
+                                           << "10";
+        QTest::newRow("Left largest") << "Left"
+                                      << "2147483647"
+                                      << "700";
+        QTest::newRow("Left lowest") << "Left"
+                                     << "-32768"
+                                     << "-32768";
+        QTest::newRow("Top highest") << "Top"
+                                     << "32767"
+                                     << "32767";
+        QTest::newRow("Top beyond") << "Top"
+                                    << "32768"
+                                    << "1";
+        QTest::newRow("screen width smallest") << "ScreenResolution.x"
+                                               << "-2147483648"
+                                               << "1024";
+        QTest::newRow("screen height zero") << "ScreenResolution.y"
+                                            << "0"
+                                            << "768";
+        QTest::newRow("screen width highest") << "ScreenResolution.x"
+                                              << "32767"
+                                              << "32767";
+        QTest::newRow("Anchor 3") << "Anchor"
+                                  << "3"
+                                  << "3";
+        QTest::newRow("Anchor 4") << "Anchor"
+                                  << "4"
+                                  << "2";
+        QTest::newRow("FontStyle 16") << "FontStyle"
+                                      << "16"
+                                      << "3";
+        QTest::newRow("HBeepInterval 21") << "HBeepInterval"
+                                          << "21"
+                                          << "0";
+        QTest::newRow("port 65536") << "port"
+                                    << "65536"
+                                    << "37";
+        QTest::newRow("inet_timeout negative") << "inet_timeout"
+                                               << "-1"
+                                               << "5000";
         QTest::newRow("TInterval out of range") << "TInterval"
                                                 << "6"
                                                 << "1";
