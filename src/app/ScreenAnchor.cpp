@@ -1,17 +1,25 @@
 #include "ScreenAnchor.h"
 
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// Worked out wide and brought back into range: the sizes and the position may come from a file.
+int Moved(int position, int from, int to) {
+    return int(std::clamp<qint64>(qint64(position) + to - from, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
 QPoint AdjustedPosition(QPoint position, int anchor, QSize saved, QSize current) {
-    const int dw = current.width() - saved.width();
-    const int dh = current.height() - saved.height();
-    switch (static_cast<ScreenAnchor>(anchor)) {
-    case ScreenAnchor::LeftBottom:
-        return position + QPoint(0, dh);
-    case ScreenAnchor::RightTop:
-        return position + QPoint(dw, 0);
-    case ScreenAnchor::RightBottom:
-        return position + QPoint(dw, dh);
-    case ScreenAnchor::LeftTop:
-        break;
-    }
+    const bool right =
+        anchor == int(ScreenAnchor::RightTop) || anchor == int(ScreenAnchor::RightBottom);
+    const bool bottom =
+        anchor == int(ScreenAnchor::LeftBottom) || anchor == int(ScreenAnchor::RightBottom);
+    if (right)
+        position.setX(Moved(position.x(), saved.width(), current.width()));
+    if (bottom)
+        position.setY(Moved(position.y(), saved.height(), current.height()));
     return position;
 }

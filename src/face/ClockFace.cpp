@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -107,8 +108,11 @@ QSize ClockFace::initialSize(const QString& text) const {
 
 QSize ClockFace::sizeFor(const QString& text) const {
     const QFontMetrics metrics(m_font);
-    return QSize(std::max(0, metrics.horizontalAdvance(text) + m_look.shadowX),
-                 std::max(0, metrics.height() + m_look.shadowX));
+    // Added wide: the shadow may come from a file.
+    const auto plusShadow = [this](int length) {
+        return int(std::clamp<qint64>(qint64(length) + m_look.shadowX, 0, INT_MAX));
+    };
+    return QSize(plusShadow(metrics.horizontalAdvance(text)), plusShadow(metrics.height()));
 }
 
 void ClockFace::resize(QSize size) {

@@ -1,5 +1,7 @@
 #include "PicturePainter.h"
 
+#include "RegularFile.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -48,6 +50,10 @@ PictureLoad LoadPicture(const QString& file, QImage& picture) {
     picture = QImage();
     if (file.isEmpty() || !QFileInfo::exists(file))
         return PictureLoad::Missing;
+    if (!IsRegularFile(file)) {
+        qCInfo(lcFace) << "picture" << file << "is not a regular file";
+        return PictureLoad::Unreadable;
+    }
     QImageReader reader(file);
     QImage image;
     if (!reader.read(&image)) {

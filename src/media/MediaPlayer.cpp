@@ -1,9 +1,9 @@
 #include "MediaPlayer.h"
 
 #include "MyUtils.h"
+#include "RegularFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <utility>
 
@@ -36,7 +36,7 @@ void MediaPlayer::PlaySoundFile(const QString& fileName, int count, int delayMs)
     m_pause.stop();
 
     const QString path = soundPath(fileName);
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    if (!IsRegularFile(path)) {
         qCInfo(lcMedia) << "no sound file" << fileName;
         if (cutShort)
             m_device.close();

@@ -1,7 +1,8 @@
 #include "FormatsFile.h"
 
+#include "RegularFile.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 namespace FormatsFile {
 
@@ -30,7 +31,7 @@ bool IsRowLine(const QString& line) {
 QList<FormatItemRow> Read(const QString& path) {
     QList<FormatItemRow> rows;
     // Opening a FIFO would wait for a writer; only a regular file is opened at all.
-    if (!QFileInfo(path).isFile())
+    if (!IsRegularFile(path))
         return rows;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.isSequential())

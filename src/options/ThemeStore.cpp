@@ -1,5 +1,6 @@
 #include "ThemeStore.h"
 
+#include "RegularFile.h"
 #include "SettingsValues.h"
 
 #include <QCoreApplication>
@@ -100,7 +101,7 @@ Loaded load(const QString& path, ThemesFile& themes) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return Loaded::Missing;
-    if (!info.isFile())
+    if (!IsRegularFile(path))
         return Loaded::NotUsable;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

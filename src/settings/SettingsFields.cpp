@@ -4,22 +4,32 @@
 
 namespace {
 
+// What a screen can be: X11 keeps coordinates and sizes in 16 bits. Within these, no sum of a
+// position and a change of screen size can overflow.
+constexpr int MinPosition = -32768;
+constexpr int MaxPosition = 32767;
+constexpr int MaxScreenSide = 32767;
+// Larger than the font dialog offers, small enough for a face the size of a screen.
+constexpr int MaxPointSize = 500;
+// The theme editor's range.
+constexpr int MaxShadow = 10;
+
 std::vector<SettingField> buildFields() {
     using S = Settings;
     std::vector<SettingField> f = {
-        {"Left", &S::Left},
-        {"Top", &S::Top},
+        {"Left", &S::Left, MinPosition, MaxPosition},
+        {"Top", &S::Top, MinPosition, MaxPosition},
         {"Color", &S::Color},
         {"FColor", &S::FColor},
-        {"FSize", &S::FSize},
+        {"FSize", &S::FSize, 1, MaxPointSize},
         {"FCharset", &S::FCharset},
         {"FName", &S::FName},
-        {"FontStyle", &S::FontStyle},
+        {"FontStyle", &S::FontStyle, 0, 15},
         {"CalFColor", &S::CalFColor},
-        {"CalFSize", &S::CalFSize},
+        {"CalFSize", &S::CalFSize, 1, MaxPointSize},
         {"CalFCharset", &S::CalFCharset},
         {"CalFName", &S::CalFName},
-        {"CalFontStyle", &S::CalFontStyle},
+        {"CalFontStyle", &S::CalFontStyle, 0, 15},
         {"CoolBarVisible", &S::CoolBarVisible},
         {"TInterval", &S::TInterval, 0, 5},
         {"TimerPriority", &S::TimerPriority, 0, 6},
@@ -32,18 +42,18 @@ std::vector<SettingField> buildFields() {
         {"ShowHotkeysHint", &S::ShowHotkeysHint},
         {"HBeepTimeProportional", &S::HBeepTimeProportional},
         {"HBeep24HoursFormat", &S::HBeep24HoursFormat},
-        {"Anchor", &S::Anchor},
-        {"ScreenResolution.x", &S::ScreenResolutionX},
-        {"ScreenResolution.y", &S::ScreenResolutionY},
+        {"Anchor", &S::Anchor, 0, 3},
+        {"ScreenResolution.x", &S::ScreenResolutionX, 1, MaxScreenSide},
+        {"ScreenResolution.y", &S::ScreenResolutionY, 1, MaxScreenSide},
         {"AlarmEnabled", &S::AlarmEnabled},
         {"ShowTrayIcon", &S::ShowTrayIcon},
         {"StartWithWindows", &S::StartWithWindows},
-        {"HBeepInterval", &S::HBeepInterval},
+        {"HBeepInterval", &S::HBeepInterval, 0, 20},
         {"BlinkColon", &S::BlinkColon},
         {"TimerVisible", &S::TimerVisible},
         {"TimerStyle", &S::TimerStyle},
-        {"ShadowX", &S::ShadowX},
-        {"ShadowY", &S::ShadowY},
+        {"ShadowX", &S::ShadowX, -MaxShadow, MaxShadow},
+        {"ShadowY", &S::ShadowY, -MaxShadow, MaxShadow},
         {"BGBitMapChecked", &S::BGBitMapChecked},
         {"FGBitMapChecked", &S::FGBitMapChecked},
         {"BGBitMapFileName", &S::BGBitMapFileName},
@@ -63,7 +73,7 @@ std::vector<SettingField> buildFields() {
         {"EuroFormat1", &S::EuroFormat1},
         {"PlayHourly", &S::PlayHourly},
         {"PlayHalfHourly", &S::PlayHalfHourly},
-        {"port", &S::port},
+        {"port", &S::port, 0, 65535},
         {"server", &S::server},
         {"inet_time", &S::inet_time},
         {"inet_when", &S::inet_when},
@@ -71,7 +81,7 @@ std::vector<SettingField> buildFields() {
         {"server_id", &S::server_id, 0}, // a negative index reads as 0, its default
         {"inet_enabled", &S::inet_enabled},
         {"use_SNTP", &S::use_SNTP},
-        {"inet_timeout", &S::inet_timeout},
+        {"inet_timeout", &S::inet_timeout, 0, 100000},
         {"theme_id", &S::theme_id},
         {"HomePage", &S::HomePage},
         {"AuthorMail", CheckedText{&S::AuthorMail, SettingsValues::IsMailAddress}},

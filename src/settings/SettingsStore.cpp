@@ -1,8 +1,17 @@
 #include "SettingsStore.h"
 
+#include "RegularFile.h"
 #include "RunAtLogon.h"
 #include "SettingsFields.h"
 #include "TextLines.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <utility>
+
+Q_LOGGING_CATEGORY(lcSettings, "horvel.settings", QtWarningMsg)
 
 namespace SettingsStore {
 namespace {
@@ -18,9 +27,33 @@ std::optional<QString> readText(const QSettings& key, const QString& name) {
     return value.toString();
 }
 
+// A file QSettings reads for the user's key, which is in use when the file exists and is not a
+// regular one (after following links): a FIFO would block the read for good, and a save would put
+// a regular file in the place of a device or a FIFO.
+bool isUnusable(const QString& path) {
+    return QFileInfo::exists(path) && !IsRegularFile(path);
+}
+
+// While the user's key cannot be used, the program works on defaults kept in a file of its own
+// that goes when the program ends.
+QString standInPath() {
+    static const QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("settings.conf"));
+}
+
 } // namespace
 
 std::unique_ptr<QSettings> OpenKey() {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString own = config + u'/' + Organisation + u'/' + Application + QStringLiteral(".conf");
+    const QString shared = config + u'/' + Organisation + QStringLiteral(".conf");
+    if (isUnusable(own) || isUnusable(shared)) {
+        static bool reported = false;
+        if (!std::exchange(reported, true))
+            qCWarning(lcSettings) << "the settings file" << own
+                                  << "is not a regular file: defaults are used, nothing is saved";
+        return std::make_unique<QSettings>(standInPath(), QSettings::IniFormat);
+    }
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organisation,
                                        Application);
 }

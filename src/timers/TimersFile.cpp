@@ -1,5 +1,7 @@
 #include "TimersFile.h"
 
+#include "RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -112,7 +114,7 @@ bool SaveTimers(const QString& path, const TimerList& timers, const QLocale& loc
 
 TimerList LoadTimers(const QString& path, const QLocale& locale) {
     // A FIFO would block the open, a folder reads as nothing useful.
-    if (!QFileInfo(path).isFile())
+    if (!IsRegularFile(path))
         return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

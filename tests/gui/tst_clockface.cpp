@@ -97,6 +97,18 @@ private slots:
         QCOMPARE(face.faceImage().size(), expected.isEmpty() ? QSize(0, 0) : expected);
     }
 
+    // A shadow from a file cannot overflow the size.
+    void extremeShadows() {
+        FaceLook look = DefaultLook();
+        ClockFace face;
+        look.shadowX = INT_MAX;
+        face.setLook(look);
+        QCOMPARE(face.sizeFor("10:00:00"), QSize(INT_MAX, INT_MAX));
+        look.shadowX = INT_MIN;
+        face.setLook(look);
+        QCOMPARE(face.initialSize("10:00:00"), QSize(0, 0));
+    }
+
     // A longer text makes a wider window.
     void widthFollowsText() {
         ClockFace face;

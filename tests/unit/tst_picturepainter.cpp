@@ -1,3 +1,4 @@
+#include "FifoGuard.h"
 #include "PicturePainter.h"
 
 #include <QtTest>
@@ -57,6 +58,10 @@ private slots:
         QVERIFY(WriteFile(path("locked.png"), png));
         QVERIFY(QFile::setPermissions(path("locked.png"), QFileDevice::Permissions()));
         QVERIFY(QDir(m_dir.path()).mkdir("folder.png"));
+        QVERIFY(MakeFifo(path("fifo.png")));
+        QVERIFY(QFile::link(path("fifo.png"), path("fifo link.png")));
+        QVERIFY(QFile::link("/dev/zero", path("device.png")));
+        QVERIFY(QFile::link(path("picture.png"), path("picture link.png")));
     }
 
     // Tiles start at every multiple of the picture size and the last ones are cut at the edges.
@@ -143,6 +148,12 @@ private slots:
         QTest::newRow("zero bytes") << "empty.png" << PictureLoad::Unreadable << QSize();
         QTest::newRow("folder") << "folder.png" << PictureLoad::Unreadable << QSize();
         QTest::newRow("no permission") << "locked.png" << PictureLoad::Unreadable << QSize();
+        // Never opened: a FIFO would block the reader for good.
+        QTest::newRow("fifo") << "fifo.png" << PictureLoad::Unreadable << QSize();
+        QTest::newRow("link to a fifo") << "fifo link.png" << PictureLoad::Unreadable << QSize();
+        QTest::newRow("device") << "device.png" << PictureLoad::Unreadable << QSize();
+        QTest::newRow("link to a picture")
+            << "picture link.png" << PictureLoad::Loaded << QSize(6, 4);
     }
     void load() {
         QFETCH(QString, file);
@@ -152,7 +163,11 @@ private slots:
             QSKIP("root reads the file whatever its permissions");
 
         QImage picture = Marked(2, 2, Body); // whatever was there before
-        QCOMPARE(LoadPicture(file.isEmpty() ? file : path(file), picture), expected);
+        PictureLoad load = PictureLoad::Missing;
+        QVERIFY(ReturnsWithoutWriter(path("fifo.png"), [&] {
+            load = LoadPicture(file.isEmpty() ? file : path(file), picture);
+        }));
+        QCOMPARE(load, expected);
         if (expected == PictureLoad::Loaded) {
             QCOMPARE(picture.size(), size);
             if (!file.endsWith(".jpg")) // lossy

@@ -1,3 +1,4 @@
+#include "FifoGuard.h"
 #include "MemoryRunAtLogon.h"
 #include "SettingsFields.h"
 #include "SettingsStore.h"
@@ -74,7 +75,7 @@ private slots:
         QTest::newRow("integer too large") << "Left"
                                            << "2147483648"
                                            << "700";
-        QTest::newRow("integer smallest") << "Left"
+        QTest::newRow("integer smallest") << "CalFColor"
                                           << "-2147483648"
                                           << "-2147483648";
         QTest::newRow("empty integer") << "Top"
@@ -89,6 +90,74 @@ private slots:
         QTest::newRow("server_id") << "server_id"
                                    << "4"
                                    << "4";
+        // Every other number has a range; outside it, the default. Sizes, sums and shadows made
+        // of these can neither overflow nor hide the clock.
+        QTest::newRow("ShadowX huge") << "ShadowX"
+                                      << "10000"
+                                      << "4";
+        QTest::newRow("ShadowX largest") << "ShadowX"
+                                         << "2147483647"
+                                         << "4";
+        QTest::newRow("ShadowX below") << "ShadowX"
+                                       << "-11"
+                                       << "4";
+        QTest::newRow("ShadowX highest") << "ShadowX"
+                                         << "10"
+                                         << "10";
+        QTest::newRow("ShadowY below") << "ShadowY"
+                                       << "-1000000"
+                                       << "4";
+        QTest::newRow("FSize largest") << "FSize"
+                                       << "2147483647"
+                                       << "12";
+        QTest::newRow("FSize zero") << "FSize"
+                                    << "0"
+                                    << "12";
+        QTest::newRow("FSize highest") << "FSize"
+                                       << "500"
+                                       << "500";
+        QTest::newRow("CalFSize negative") << "CalFSize"
+                                           << "-5"
+                                           << "10";
+        QTest::newRow("Left largest") << "Left"
+                                      << "2147483647"
+                                      << "700";
+        QTest::newRow("Left lowest") << "Left"
+                                     << "-32768"
+                                     << "-32768";
+        QTest::newRow("Top highest") << "Top"
+                                     << "32767"
+                                     << "32767";
+        QTest::newRow("Top beyond") << "Top"
+                                    << "32768"
+                                    << "1";
+        QTest::newRow("screen width smallest") << "ScreenResolution.x"
+                                               << "-2147483648"
+                                               << "1024";
+        QTest::newRow("screen height zero") << "ScreenResolution.y"
+                                            << "0"
+                                            << "768";
+        QTest::newRow("screen width highest") << "ScreenResolution.x"
+                                              << "32767"
+                                              << "32767";
+        QTest::newRow("Anchor 3") << "Anchor"
+                                  << "3"
+                                  << "3";
+        QTest::newRow("Anchor 4") << "Anchor"
+                                  << "4"
+                                  << "2";
+        QTest::newRow("FontStyle 16") << "FontStyle"
+                                      << "16"
+                                      << "3";
+        QTest::newRow("HBeepInterval 21") << "HBeepInterval"
+                                          << "21"
+                                          << "0";
+        QTest::newRow("port 65536") << "port"
+                                    << "65536"
+                                    << "37";
+        QTest::newRow("inet_timeout negative") << "inet_timeout"
+                                               << "-1"
+                                               << "5000";
         QTest::newRow("TInterval out of range") << "TInterval"
                                                 << "6"
                                                 << "1";
@@ -285,6 +354,71 @@ private slots:
         QCOMPARE(XdgAutostart::execLine("/usr/bin/horvel"), QString("\"/usr/bin/horvel\""));
         QCOMPARE(XdgAutostart::execLine("/a\"b$c`d\\e"),
                  QString("\"/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e\""));
+    }
+
+    // A settings file that is not a regular file is neither read (a FIFO would block for good)
+    // nor replaced by a save: the values are the defaults, and the file stays what it was.
+    void fileThatIsNoRegularFile_data() {
+        QTest::addColumn<QString>("file");   // in the config folder
+        QTest::addColumn<QString>("target"); // what it links to, or empty
+        QTest::newRow("fifo") << "VelmontDev/Timer.conf"
+                              << "";
+        QTest::newRow("link to a fifo") << "VelmontDev/Timer.conf"
+                                        << "fifo";
+        QTest::newRow("link to a folder") << "VelmontDev/Timer.conf"
+                                          << "folder";
+        QTest::newRow("shared file a fifo") << "VelmontDev.conf"
+                                            << "";
+    }
+    void fileThatIsNoRegularFile() {
+        QFETCH(QString, file);
+        QFETCH(QString, target);
+        const QTemporaryDir dir(qEnvironmentVariable("HORVEL_TEST_ROOT") + "/odd-XXXXXX");
+        const QString fifo = dir.filePath("fifo");
+        QVERIFY(MakeFifo(fifo));
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + u'/' + file;
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const QString linked = dir.filePath(target);
+        QVERIFY(target.isEmpty() ? MakeFifo(path) : QFile::link(linked, path));
+        const auto removeIt = qScopeGuard([&] { QFile::remove(path); }); // init() opens it
+
+        Settings loaded;
+        MemoryRunAtLogon runAtLogon;
+        QVERIFY(ReturnsWithoutWriter(target.isEmpty() ? path : fifo, [&] {
+            loaded = SettingsStore::LoadSettings(*SettingsStore::OpenKey());
+            SettingsStore::SaveSettings(*SettingsStore::OpenKey(), loaded, runAtLogon, "horvel");
+        }));
+        QCOMPARE(allTexts(loaded), allTexts(Settings{}));
+        const QFileInfo info(path);
+        QVERIFY(!info.isFile());
+        QCOMPARE(info.isSymLink(), !target.isEmpty());
+        if (!target.isEmpty())
+            QCOMPARE(info.symLinkTarget(), linked);
+        QVERIFY(!QFileInfo(fifo).isFile());
+    }
+
+    // A link to a regular file is read and written through.
+    void linkToRegularFile() {
+        const QTemporaryDir dir(qEnvironmentVariable("HORVEL_TEST_ROOT") + "/linked-XXXXXX");
+        const QString real = dir.filePath("real.conf");
+        QFile f(real);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Options]\nTop=77\n");
+        f.close();
+        const QString path = SettingsStore::OpenKey()->fileName();
+        QFile::remove(path);
+        QVERIFY(QFile::link(real, path));
+
+        Settings s = SettingsStore::LoadSettings(*SettingsStore::OpenKey());
+        QCOMPARE(s.Top, 77);
+        s.Left = 5;
+        MemoryRunAtLogon runAtLogon;
+        SettingsStore::SaveSettings(*SettingsStore::OpenKey(), s, runAtLogon, "horvel");
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(QSettings(real, QSettings::IniFormat).value("Options/Left").toString(), "5");
+        QVERIFY(QFile::remove(path));
     }
 };
 

@@ -1,0 +1,7 @@
+#include "RegularFile.h"
+
+#include <QFileInfo>
+
+bool IsRegularFile(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
