@@ -31,7 +31,7 @@ ClockSession::ClockSession(Platform& platform, QObject* parent)
     : QObject(parent), m_platform(platform), m_player(*platform.sound, platform.folder),
       m_launcher(m_player, *platform.shell), m_alarms(m_alarmList, *platform.clock, m_launcher),
       m_alarmEditing(m_alarmList, *platform.clock, m_launcher, platform.folder.folder()),
-      m_window(*platform.clock, *platform.windowPlace), m_menu(m_commands),
+      m_window(*platform.clock, *platform.windowPlace, *platform.windowSurface), m_menu(m_commands),
       m_hotkeys(*platform.hotkeys, m_commands),
       m_hint(m_window, m_hotkeys, [this] { return m_commands.dialogBusy(); }),
       m_chimes(*platform.clock, m_player), m_schedule(m_settings, *platform.clock),

@@ -4,6 +4,7 @@
 #include "DateTimeFormatter.h"
 #include "DateTimeValue.h"
 #include "WindowPlace.h"
+#include "WindowSurface.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -13,9 +14,10 @@
 #include <QStyleHints>
 #include <QWindow>
 
-THorvel::THorvel(const Clock& clock, const WindowPlace& place, QWidget* parent)
+THorvel::THorvel(const Clock& clock, const WindowPlace& place, WindowSurface& surface,
+                 QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
-      m_clock(clock), m_place(place), m_locale(FormatLocale::fromSystem()) {
+      m_clock(clock), m_place(place), m_surface(surface), m_locale(FormatLocale::fromSystem()) {
     setCursor(Qt::PointingHandCursor);
     setWindowTitle(QStringLiteral("Horvel"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -52,7 +54,7 @@ void THorvel::setBlinkColon(bool on) {
     } else {
         Timer7.stop();
         if (std::exchange(m_colonBlack, false))
-            update();
+            ShowArea(colonArea());
     }
 }
 
@@ -104,9 +106,36 @@ void THorvel::Timer1Timer() {
         m_face.invalidate();
     ForceRedraw = false;
     m_lastClockText = m_clockText;
-    ApplyRegion(m_face.BuildWindowRegion(m_clockText));
-    repaint(m_face.DrawFace(m_clockText)); // only the glyphs that changed
+    PresentFace();
     RedrawGuard = false;
+}
+
+void THorvel::PresentFace() {
+    create();
+    if (m_surfaceWindow != winId() || m_surfaceSize != size()) {
+        m_surfaceWindow = winId();
+        m_surfaceSize = size();
+        m_direct = m_surface.attach(m_surfaceWindow, m_surfaceSize);
+        m_face.invalidate(); // what the surface held is gone
+    }
+    if (!m_direct) {
+        ApplyRegion(m_face.BuildWindowRegion(m_clockText));
+        repaint(m_face.DrawFace(m_clockText)); // only the glyphs that changed
+        return;
+    }
+    // The picture before the shape: pixels a new shape uncovers show the new face at once. The
+    // whole shape goes in one request, so the fast-update option has nothing to shorten here.
+    const QRect faceChanged = m_face.DrawFace(m_clockText);
+    const QRect shapeChanged = m_face.UpdateShape(m_clockText);
+    m_shaped = true;
+    if (!m_face.hasShape()) {
+        hide();
+        return;
+    }
+    PutFace(faceChanged);
+    m_surface.setShape(m_face.shapeImage(), shapeChanged);
+    m_surface.flush();
+    ShowShapedWindow();
 }
 
 void THorvel::ResizeFace() {
@@ -130,6 +159,10 @@ void THorvel::ApplyRegion(const QRegion& region) {
         return;
     }
     window->setMask(region);
+    ShowShapedWindow();
+}
+
+void THorvel::ShowShapedWindow() {
     if (!m_hiddenMode && !isVisible())
         show();
 }
@@ -138,20 +171,55 @@ void THorvel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
     painter.drawImage(area.topLeft(), m_face.faceImage(), area);
-    if (m_colonBlack) {
-        painter.setFont(m_face.look().font);
-        painter.setPen(Qt::black);
-        painter.drawText(
-            QPoint(m_face.colonX(m_lastClockText), QFontMetrics(m_face.look().font).ascent()),
-            QStringLiteral(":"));
+    if (m_colonBlack)
+        paintColon(painter);
+}
+
+void THorvel::paintColon(QPainter& painter) const {
+    painter.setFont(m_face.look().font);
+    painter.setPen(Qt::black);
+    painter.drawText(
+        QPoint(m_face.colonX(m_lastClockText), QFontMetrics(m_face.look().font).ascent()),
+        QStringLiteral(":"));
+}
+
+QRect THorvel::colonArea() const {
+    const QFontMetrics metrics(m_face.look().font);
+    const QRect ink =
+        metrics.boundingRect(u':').translated(m_face.colonX(m_lastClockText), metrics.ascent());
+    // Room for antialiased edges and hinting the box does not count.
+    return ink.adjusted(-2, -2, 2, 2) & m_face.faceImage().rect();
+}
+
+void THorvel::PutFace(const QRect& area) {
+    if (area.isEmpty())
+        return;
+    m_surface.putPicture(m_face.faceImage(), area, area.topLeft());
+    const QRect colon = m_colonBlack ? colonArea() & area : QRect();
+    if (colon.isEmpty())
+        return;
+    QImage part = m_face.faceImage().copy(colon);
+    QPainter painter(&part);
+    painter.translate(-colon.topLeft());
+    paintColon(painter);
+    painter.end();
+    m_surface.putPicture(part, part.rect(), colon.topLeft());
+}
+
+void THorvel::ShowArea(const QRect& area) {
+    if (!m_direct) {
+        repaint(area);
+        return;
     }
+    PutFace(area);
+    m_surface.flush();
 }
 
 void THorvel::Timer7Timer() {
     if (!m_lastClockText.contains(u':'))
         return;
     m_colonBlack = !m_colonBlack;
-    repaint();
+    ShowArea(m_direct ? colonArea() : rect());
 }
 
 void THorvel::placeAt(QPoint position) {

@@ -4,6 +4,7 @@
 #include "FormatLocale.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
@@ -11,6 +12,7 @@
 
 class Clock;
 class WindowPlace;
+class WindowSurface;
 
 // The clock window: a frameless, always-on-top window cut to the shape of the formatted time. It
 // shows the text in the look it is given, refreshing on its own timer, and reports what the user
@@ -20,7 +22,8 @@ class THorvel : public QWidget {
     Q_OBJECT
 
 public:
-    THorvel(const Clock& clock, const WindowPlace& place, QWidget* parent = nullptr);
+    THorvel(const Clock& clock, const WindowPlace& place, WindowSurface& surface,
+            QWidget* parent = nullptr);
 
     // What the face shows: the format of its text and its look. A new look is drawn at once;
     // face().look() then tells which pictures could be used.
@@ -92,11 +95,26 @@ protected:
 private:
     QString formattedNow() const;
     void ResizeFace();
+    // Shows the face for m_clockText: through the surface where it can take the window, else
+    // through Qt's mask and repaint.
+    void PresentFace();
     void ApplyRegion(const QRegion& region);
+    void ShowShapedWindow();
+    // Puts `area` of the face, with the black colon when it blinks, through the surface.
+    void PutFace(const QRect& area);
+    // Shows `area` of the window again as the face and the colon have it now.
+    void ShowArea(const QRect& area);
+    // Where the blinking colon can paint.
+    QRect colonArea() const;
+    void paintColon(QPainter& painter) const;
     void TakeReportedPosition(QPoint position);
 
     const Clock& m_clock;
     const WindowPlace& m_place;
+    WindowSurface& m_surface;
+    bool m_direct = false;        // the surface shows the face
+    quintptr m_surfaceWindow = 0; // the native window and size the surface was given
+    QSize m_surfaceSize;
     FormatLocale m_locale;
     QString m_format;
     ClockFace m_face;

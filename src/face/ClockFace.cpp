@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
-#include <QTextLayout>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -52,6 +51,17 @@ QRect InkRect(const QImage& image) {
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The pixels of an RGB16 image inside `area` that are not 0.
+qint64 CountInk(const QImage& image, const QRect& area) {
+    qint64 count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const quint16*>(image.constScanLine(y));
+        count += std::count_if(line + area.left(), line + area.left() + area.width(),
+                               [](quint16 pixel) { return pixel != 0; });
+    }
+    return count;
+}
+
 } // namespace
 
 ClockFace::ClockFace() {
@@ -64,7 +74,7 @@ void ClockFace::setLook(const FaceLook& look) {
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoSubpixelAntialias));
     if (font != m_font) {
         m_font = font;
-        m_rawFonts.clear();
+        m_line.setFont(font);
         m_glyphs.clear();
         m_glyphBytes = 0;
     }
@@ -100,6 +110,7 @@ void ClockFace::DecidePictures() {
 void ClockFace::invalidate() {
     m_coverageValid = false;
     m_placed.clear();
+    m_shapeFull = false;
 }
 
 QSize ClockFace::initialSize(const QString& text) const {
@@ -132,10 +143,12 @@ void ClockFace::resize(QSize size) {
         }
         m_coverage.fill(0);
         m_mask.fill(0);
+        m_shape.fill(0);
         m_face.fill(m_look.borderColor);
         m_background.fill(m_look.borderColor);
         m_foreground.fill(m_look.fontColor);
     }
+    m_shapeInk = 0;
     m_keepForeground = false;
     PaintPictures();
 }
@@ -202,47 +215,19 @@ void ClockFace::renderCoverage(const QString& text) {
 }
 
 void ClockFace::layOut(const QString& text, std::vector<PlacedGlyph>& placed) {
-    if (text.isEmpty())
-        return;
-    QTextLayout layout(text, m_font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid())
-        return;
-    // The baseline goes where QPainter::drawText() puts it for a point at 0,0 of the text cell.
-    const qreal shiftY = m_ascent - line.ascent() - line.y();
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-            const qreal x = positions[i].x();
-            int pixel = int(std::floor(x));
-            int step = int(std::lround((x - pixel) * SubPixelSteps));
-            if (step == SubPixelSteps) {
-                ++pixel;
-                step = 0;
-            }
-            const int y = int(std::lround(positions[i].y() + shiftY));
-            placed.push_back(placeGlyph(font, indexes[i], step, QPoint(pixel, y)));
+    for (const GlyphLine::Glyph& laid : m_line.layOut(text)) {
+        const qreal x = laid.position.x();
+        int pixel = int(std::floor(x));
+        int step = int(std::lround((x - pixel) * SubPixelSteps));
+        if (step == SubPixelSteps) {
+            ++pixel;
+            step = 0;
         }
+        const int y = int(std::lround(laid.position.y()));
+        const quint64 key = (quint64(laid.font) << 38) | (quint64(step) << 32) | laid.index;
+        const Glyph& glyph = cachedGlyph(key, m_line.rawFont(laid.font), laid.index, step);
+        placed.push_back({key, QPoint(pixel, y) + glyph.offset, glyph.coverage});
     }
-}
-
-ClockFace::PlacedGlyph ClockFace::placeGlyph(const QRawFont& font, quint32 index, int step,
-                                             QPoint pen) {
-    qsizetype fontNumber = m_rawFonts.indexOf(font);
-    if (fontNumber < 0) {
-        m_rawFonts.append(font);
-        fontNumber = m_rawFonts.size() - 1;
-    }
-    const quint64 key = (quint64(fontNumber) << 38) | (quint64(step) << 32) | index;
-    const Glyph& glyph = cachedGlyph(key, font, index, step);
-    return {key, pen + glyph.offset, glyph.coverage};
 }
 
 const ClockFace::Glyph& ClockFace::cachedGlyph(quint64 key, const QRawFont& font, quint32 index,
@@ -301,6 +286,15 @@ void ClockFace::addCoverage(const QImage& coverage, QPoint at, const QRect& clip
 }
 
 QRegion ClockFace::BuildWindowRegion(const QString& text) {
+    UpdateShape(text);
+    if (m_mask.isNull())
+        return {};
+    if (m_look.style == FaceLook::Background)
+        return QRegion(m_mask.rect());
+    return RegionFromRuns(m_shape);
+}
+
+QRect ClockFace::UpdateShape(const QString& text) {
     if (m_mask.isNull())
         return {};
     if (!m_coverageValid || m_coverageText != text)
@@ -312,10 +306,20 @@ QRegion ClockFace::BuildWindowRegion(const QString& text) {
         for (int x = changed.left(); x <= changed.right(); ++x)
             to[x] = MaskPixel(from[x]);
     }
-    if (m_look.style == FaceLook::Background)
-        return QRegion(m_mask.rect());
+    if (m_look.style == FaceLook::Background) {
+        if (m_shapeFull)
+            return {};
+        m_shape.fill(0xffff);
+        m_shapeFull = true;
+        m_shapeInk = qint64(m_shape.width()) * m_shape.height();
+        return m_shape.rect();
+    }
+    const QRect reach =
+        GrowReach(changed, m_shape.size(), m_look.style, m_look.shadowX, m_look.shadowY);
+    m_shapeInk -= CountInk(m_shape, reach);
     GrowInk(m_mask, m_shape, changed, m_look.style, m_look.shadowX, m_look.shadowY);
-    return RegionFromRuns(m_shape);
+    m_shapeInk += CountInk(m_shape, reach);
+    return reach;
 }
 
 QRect ClockFace::DrawFace(const QString& text) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "FaceLook.h"
+#include "GlyphLine.h"
 
 #include <QFont>
 #include <QHash>
 #include <QImage>
-#include <QList>
 #include <QPoint>
 #include <QRawFont>
 #include <QRegion>
@@ -42,6 +42,9 @@ public:
     // touches at all is non-zero), and returns the window region for the look's style. Only the
     // glyphs that differ from the last text are drawn again.
     QRegion BuildWindowRegion(const QString& text);
+    // The same without the region: brings the mask and the shape up to `text` and returns the
+    // part of the shape that changed (empty when nothing did).
+    QRect UpdateShape(const QString& text);
     // Draws the face for `text` and returns the part of it that changed since the last call (empty
     // when nothing did). Right after BuildWindowRegion() for the same text it reuses that drawing
     // of the glyphs.
@@ -52,6 +55,11 @@ public:
 
     const QImage& faceImage() const { return m_face; }
     const QImage& maskImage() const { return m_mask; }
+    // Format_RGB16, the face's size: non-zero where the window shows (the ink grown by the style,
+    // or every pixel for the Background style). Up to date after UpdateShape().
+    const QImage& shapeImage() const { return m_shape; }
+    // Whether the shape holds any pixel at all: without one the window has nothing to show.
+    bool hasShape() const { return m_shapeInk > 0; }
 
     // Where the first ':' of `text` starts, or -1 when there is none; for the blinking colon.
     int colonX(const QString& text) const;
@@ -76,7 +84,6 @@ private:
 
     void renderCoverage(const QString& text);
     void layOut(const QString& text, std::vector<PlacedGlyph>& placed);
-    PlacedGlyph placeGlyph(const QRawFont& font, quint32 index, int step, QPoint pen);
     const Glyph& cachedGlyph(quint64 key, const QRawFont& font, quint32 index, int step);
     void addCoverage(const QImage& coverage, QPoint at, const QRect& clip);
     void DecidePictures();
@@ -95,13 +102,15 @@ private:
     QRect m_faceChanged;                    // ... and since the face was
     QImage m_mask;                          // Format_RGB16
     QImage m_shape;             // Format_RGB16: the ink grown by the style, cut into the region
+    qint64 m_shapeInk = 0;      // how many of its pixels are not 0
+    bool m_shapeFull = false;   // every pixel set, as the Background style has it
     QImage m_face;              // Format_RGB32, as are the two below
     QImage m_background;        // the background picture, or the border colour
     QImage m_foreground;        // the foreground picture, or the font colour
     QImage m_backgroundPicture; // as decoded, null when not in use
     QImage m_foregroundPicture;
     bool m_keepForeground = false; // the foreground file went missing: leave the image be
-    QList<QRawFont> m_rawFonts;    // the clock font and any fallbacks the texts needed
+    GlyphLine m_line;
     QHash<quint64, Glyph> m_glyphs;
     qsizetype m_glyphBytes = 0;
 };

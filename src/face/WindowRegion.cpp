@@ -88,17 +88,25 @@ QRegion RegionFromRuns(const QImage& source) {
     return runs.region();
 }
 
-void GrowInk(const QImage& mask, QImage& shape, const QRect& changed, int style, int dx, int dy) {
+QRect GrowReach(const QRect& changed, QSize size, int style, int dx, int dy) {
+    if (changed.isEmpty())
+        return {};
+    // Shadows beyond the face move all ink out of it; clamping keeps the rectangles in range.
+    dx = std::clamp(dx, -size.width(), size.width());
+    dy = std::clamp(dy, -size.height(), size.height());
+    return (style == FaceLook::Shadow ? changed | changed.translated(dx, dy)
+                                      : changed.adjusted(-1, -1, 1, 1)) &
+           QRect(QPoint(0, 0), size);
+}
+
+QRect GrowInk(const QImage& mask, QImage& shape, const QRect& changed, int style, int dx, int dy) {
     const int w = mask.width();
     const int h = mask.height();
     if (mask.isNull() || shape.size() != mask.size() || changed.isEmpty())
-        return;
-    // Shadows beyond the face move all ink out of it; clamping keeps the rectangles in range.
+        return {};
+    const QRect reach = GrowReach(changed, mask.size(), style, dx, dy);
     dx = std::clamp(dx, -w, w);
     dy = std::clamp(dy, -h, h);
-    const QRect reach = (style == FaceLook::Shadow ? changed | changed.translated(dx, dy)
-                                                   : changed.adjusted(-1, -1, 1, 1)) &
-                        mask.rect();
     const int left = reach.left();
     const int right = reach.right();
     for (int y = reach.top(); y <= reach.bottom(); ++y) {
@@ -129,6 +137,7 @@ void GrowInk(const QImage& mask, QImage& shape, const QRect& changed, int style,
             }
         }
     }
+    return reach;
 }
 
 QRegion WindowRegion(const QImage& source, int style, int dx, int dy) {

@@ -16,5 +16,8 @@ QRegion WindowRegion(const QImage& mask, int style, int dx, int dy);
 
 // Keeps `shape` (Format_RGB16, the mask's size) equal to the ink grown as WindowRegion() grows it
 // for the Outline and Shadow styles, after the mask changed inside `changed`: only the pixels such
-// a change can reach are grown again. RegionFromRuns(shape) is then the window region.
-void GrowInk(const QImage& mask, QImage& shape, const QRect& changed, int style, int dx, int dy);
+// a change can reach are grown again, and that part of `shape` is returned. RegionFromRuns(shape)
+// is then the window region.
+QRect GrowInk(const QImage& mask, QImage& shape, const QRect& changed, int style, int dx, int dy);
+// The part of the shape GrowInk() grows again for a change of the mask inside `changed`.
+QRect GrowReach(const QRect& changed, QSize size, int style, int dx, int dy);

@@ -12,6 +12,7 @@
 #include "ThreadPriority.h"
 #include "TimeChangeWatcher.h"
 #include "WindowPlace.h"
+#include "WindowSurface.h"
 
 #include <memory>
 
@@ -27,6 +28,7 @@ struct Platform {
     std::unique_ptr<SoundDevice> sound; // only one may exist: the sound library is process-wide
     std::unique_ptr<Shell> shell;
     std::unique_ptr<WindowPlace> windowPlace;
+    std::unique_ptr<WindowSurface> windowSurface;
     std::unique_ptr<DateTimeSettingsTool> dateTimeSettings;
     ProgramFolder folder;
 };

@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "NoWindowSurface.h"
 #include "THorvel.h"
 #include "WindowPlace.h"
 
@@ -17,6 +18,7 @@ class TestClockWindow : public QObject {
 
     FakeClock m_clock{QDateTime(QDate(2000, 8, 1), QTime(14, 0, 56))};
     ScriptedPlace m_place;
+    NoWindowSurface m_surface;
 
     // The window system reports a new place for the window.
     static void reportMove(THorvel& clock) {
@@ -36,7 +38,7 @@ class TestClockWindow : public QObject {
     // A window as the session sets it up, not yet refreshed.
     std::unique_ptr<THorvel> makeWindow(const QString& format = "hh:mm:ss mm-dd-yyy dddd",
                                         const FaceLook& look = DefaultLook()) {
-        auto window = std::make_unique<THorvel>(m_clock, m_place);
+        auto window = std::make_unique<THorvel>(m_clock, m_place, m_surface);
         window->setFormat(format);
         window->setLook(look);
         return window;

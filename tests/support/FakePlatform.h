@@ -6,6 +6,7 @@
 #include "ManualTimeChangeWatcher.h"
 #include "MemoryRunAtLogon.h"
 #include "NoWindowPlace.h"
+#include "NoWindowSurface.h"
 #include "Platform.h"
 #include "RecordingClockSetter.h"
 #include "RecordingShell.h"
@@ -43,6 +44,7 @@ struct FakePlatform {
                             std::move(device),
                             std::make_unique<RecordingShell>(),
                             std::make_unique<NoWindowPlace>(),
+                            std::make_unique<NoWindowSurface>(),
                             std::move(fakeDateTimeTool),
                             ProgramFolder(folder + "/horvel", folder, folder, {})};
     }

@@ -10,6 +10,7 @@
 #include "TimerFdTimeChangeWatcher.h"
 #include "X11GlobalHotkeys.h"
 #include "X11WindowPlace.h"
+#include "X11WindowSurface.h"
 #include "XdgAutostart.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ Platform createPlatform() {
                     std::make_unique<SdlSoundDevice>(),
                     std::make_unique<DesktopShell>(),
                     std::make_unique<X11WindowPlace>(),
+                    std::make_unique<X11WindowSurface>(),
                     std::make_unique<DesktopDateTimeTool>(qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
                     programFolder()};
 }

@@ -1,0 +1,131 @@
+#include "GlyphLine.h"
+
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace {
+
+// Context kept on each side of a change: a glyph's place depends on its neighbours, theirs on
+// their own neighbours.
+constexpr qsizetype Context = 3;
+// Far more pieces than a clock format meets in a day; past it the store starts over.
+constexpr qsizetype MaxPieces = 4096;
+
+// Left-to-right characters and neutrals that fonts draw one glyph each, without marks.
+bool IsPlain(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u <= 0x7e) || (u >= 0xa0 && u <= 0xff && u != 0xad);
+    });
+}
+
+} // namespace
+
+void GlyphLine::setFont(const QFont& font) {
+    m_font = font;
+    m_ascent = QFontMetrics(font).ascent();
+    m_rawFonts.clear();
+    m_text.clear();
+    m_glyphs.clear();
+    m_simple = false;
+    m_pieces.clear();
+    m_wholeLayouts = 0;
+}
+
+const std::vector<GlyphLine::Glyph>& GlyphLine::layOut(const QString& text) {
+    if (text != m_text && !layOutChange(text)) {
+        m_simple = layOutWhole(text, m_glyphs) && IsPlain(text);
+        m_text = text;
+        ++m_wholeLayouts;
+    }
+    return m_glyphs;
+}
+
+bool GlyphLine::layOutWhole(const QString& text, std::vector<Glyph>& glyphs) {
+    glyphs.clear();
+    if (text.isEmpty())
+        return true;
+    QTextLayout layout(text, m_font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return false;
+    const qreal shiftY = m_ascent - line.ascent() - line.y();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun& run : runs) {
+        const QRawFont font = run.rawFont();
+        qsizetype number = m_rawFonts.indexOf(font);
+        if (number < 0) {
+            m_rawFonts.append(font);
+            number = m_rawFonts.size() - 1;
+        }
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
+            glyphs.push_back({indexes[i], int(number), positions[i] + QPointF(0, shiftY)});
+    }
+    return runs.size() == 1 && qsizetype(glyphs.size()) == text.size();
+}
+
+const std::vector<GlyphLine::Glyph>* GlyphLine::piece(const QString& text) {
+    auto found = m_pieces.constFind(text);
+    if (found == m_pieces.constEnd()) {
+        if (m_pieces.size() >= MaxPieces)
+            m_pieces.clear();
+        std::vector<Glyph> glyphs;
+        if (!layOutWhole(text, glyphs))
+            glyphs.clear();
+        found = m_pieces.insert(text, std::move(glyphs));
+    }
+    return found->empty() ? nullptr : &*found;
+}
+
+bool GlyphLine::layOutChange(const QString& text) {
+    const qsizetype n = text.size();
+    if (!m_simple || n != m_text.size() || n == 0 || !IsPlain(text))
+        return false;
+    qsizetype first = 0;
+    while (text[first] == m_text[first])
+        ++first;
+    qsizetype last = n - 1;
+    while (text[last] == m_text[last])
+        --last;
+    const qsizetype from = std::max<qsizetype>(0, first - Context);
+    const qsizetype to = std::min(n - 1, last + Context);
+    const std::vector<Glyph>* laid = piece(text.mid(from, to - from + 1));
+    if (!laid)
+        return false;
+    // Unchanged characters must keep their glyphs, or the font looks further than its neighbours.
+    for (qsizetype i = from; i <= to; ++i) {
+        const Glyph& glyph = (*laid)[size_t(i - from)];
+        const Glyph& old = m_glyphs[size_t(i)];
+        if ((i < first || i > last) && (glyph.index != old.index || glyph.font != old.font))
+            return false;
+    }
+    // A piece from the start of the text is placed as the whole text's start is; otherwise the
+    // piece is fixed on the glyph before the change's neighbour, whose whole context it holds.
+    const qsizetype anchor = first - (Context - 1);
+    const QPointF shift =
+        from == 0 ? QPointF()
+                  : m_glyphs[size_t(anchor)].position - (*laid)[size_t(anchor - from)].position;
+    // Pieces reaching the end are exact to the end; otherwise to the last glyph whose context
+    // they hold, and what follows moves with it.
+    const qsizetype exactTo = to == n - 1 ? to : to - 1;
+    const QPointF moved =
+        (*laid)[size_t(exactTo - from)].position + shift - m_glyphs[size_t(exactTo)].position;
+    for (qsizetype i = std::max(from, anchor); i <= exactTo; ++i) {
+        Glyph& glyph = m_glyphs[size_t(i)];
+        glyph = (*laid)[size_t(i - from)];
+        glyph.position += shift;
+    }
+    for (qsizetype i = exactTo + 1; i < n; ++i)
+        m_glyphs[size_t(i)].position += moved;
+    m_text = text;
+    return true;
+}

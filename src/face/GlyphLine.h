@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+#include <QString>
+#include <vector>
+
+// The glyphs of a one-line text and where Qt's text layout puts them, their baseline where
+// QPainter::drawText() puts it for a point at 0,0 of the text cell.
+//
+// A clock's next text differs from the last in a character or two, and Qt's layout of the whole
+// text is the larger part of drawing it. Where both texts are plain Latin-1 with one glyph per
+// character, only a piece around the change is laid out (and kept for the next time the same
+// piece comes), and the rest is taken from the last layout. Fonts adjust a glyph only by its
+// neighbours (kerning pairs), so three unchanged characters on each side of the change make the
+// result the same as a layout of the whole text; anything else is laid out whole.
+class GlyphLine {
+public:
+    struct Glyph {
+        quint32 index;
+        int font; // see rawFont()
+        QPointF position;
+    };
+
+    // Forgets every layout: the next text is laid out whole.
+    void setFont(const QFont& font);
+    const std::vector<Glyph>& layOut(const QString& text);
+    // The font a glyph comes from: the clock font or a fallback that some text needed. The
+    // numbers stay until the next setFont().
+    const QRawFont& rawFont(int number) const { return m_rawFonts.at(number); }
+    // How many texts were laid out whole since the font was set.
+    int wholeLayouts() const { return m_wholeLayouts; }
+
+private:
+    // Lays `text` out with Qt. True when the result is one glyph per character in one run.
+    bool layOutWhole(const QString& text, std::vector<Glyph>& glyphs);
+    // Lays out only around what changed since the last text; false where that cannot be exact.
+    bool layOutChange(const QString& text);
+    const std::vector<Glyph>* piece(const QString& text);
+
+    QFont m_font;
+    int m_ascent = 0;
+    QList<QRawFont> m_rawFonts;
+    QString m_text;
+    std::vector<Glyph> m_glyphs;
+    bool m_simple = false; // m_text is plain and was laid out one glyph per character
+    QHash<QString, std::vector<Glyph>> m_pieces; // empty where the piece was not plain
+    int m_wholeLayouts = 0;
+};
