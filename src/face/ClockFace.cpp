@@ -119,11 +119,15 @@ QSize ClockFace::initialSize(const QString& text) const {
 
 QSize ClockFace::sizeFor(const QString& text) const {
     const QFontMetrics metrics(m_font);
-    // Added wide: the shadow may come from a file.
-    const auto plusShadow = [this](int length) {
-        return int(std::clamp<qint64>(qint64(length) + m_look.shadowX, 0, INT_MAX));
+    const int advance = metrics.horizontalAdvance(text);
+    // Added wide: the shadow may come from a file. A negative one shrinks the face, but never
+    // below one glyph: the ascent high and, for a text, as wide as the ascent or the whole text.
+    const auto plusShadow = [this](int length, int atLeast) {
+        return int(std::clamp<qint64>(std::max<qint64>(qint64(length) + m_look.shadowX, atLeast), 0,
+                                      INT_MAX));
     };
-    return QSize(plusShadow(metrics.horizontalAdvance(text)), plusShadow(metrics.height()));
+    return QSize(plusShadow(advance, std::min(advance, m_ascent)),
+                 plusShadow(metrics.height(), m_ascent));
 }
 
 void ClockFace::resize(QSize size) {

@@ -30,10 +30,12 @@ public:
 
     // Always the window's size: the size given to the last resize().
     QSize faceSize() const { return m_size; }
-    // The size at window creation: width of `text`, height of "0", each plus shadowX.
+    // The size at window creation: width of `text`, height of "0", as sizeFor() gives them.
     QSize initialSize(const QString& text) const;
-    // Width and height of `text` in the clock font, each plus shadowX (shadowY is not used), and
-    // never below 0.
+    // Width and height of `text` in the clock font, each plus shadowX (shadowY is not used). A
+    // negative shadowX never takes the face below one glyph: the height stays at least the font's
+    // ascent, the width at least the ascent or the text's width, whichever is smaller (0 for an
+    // empty text).
     QSize sizeFor(const QString& text) const;
     // Gives all four images this size and paints the pictures into them.
     void resize(QSize size);

@@ -1,6 +1,7 @@
 #include "ThemeStore.h"
 
 #include "RegularFile.h"
+#include "SettingsFields.h"
 #include "SettingsValues.h"
 
 #include <QCoreApplication>
@@ -153,10 +154,16 @@ ThemeStore::Result save(const QString& path, const ThemesFile& themes) {
     return ThemeStore::Result::Done;
 }
 
+// A number within the range the settings give the value of the same name; anything else is the
+// fallback.
 int integerValue(const CSimpleIniA& ini, const QByteArray& section, const char* key, int fallback) {
     const char* text = ini.GetValue(section.constData(), key);
-    return text ? SettingsValues::ParseInteger(QString::fromUtf8(text)).value_or(fallback)
-                : fallback;
+    if (!text)
+        return fallback;
+    const std::optional<int> value = SettingsValues::ParseInteger(QString::fromUtf8(text));
+    const SettingField* field = FindOptionField(QString::fromLatin1(key));
+    Q_ASSERT(field);
+    return value && field && TakesInteger(*field, *value) ? *value : fallback;
 }
 
 bool booleanValue(const CSimpleIniA& ini, const QByteArray& section, const char* key,

@@ -25,8 +25,8 @@ public:
     // The theme names, sorted alphabetically without regard to case; none when the file is
     // missing or not usable.
     QStringList names() const;
-    // The theme's values; any value that is missing or not a number, or a missing theme, gives the
-    // defaults of LookValues.
+    // The theme's values; any value that is missing, not a number or outside the range the
+    // settings give the value of that name, or a missing theme, gives the defaults of LookValues.
     LookValues read(const QString& name) const;
     // Writes the look into the theme's section (found without regard to case), keys in table
     // order; comments, other keys and other sections stay.

@@ -29,6 +29,11 @@ QColor systemColor(int index) {
 
 } // namespace
 
+bool IsColorValue(int value) {
+    const quint32 v = quint32(value);
+    return v <= 0xFFFFFFu || (v >= 0x80000000u && v <= 0x800000FFu);
+}
+
 QColor ToQColor(int value) {
     const quint32 v = quint32(value);
     if (v & 0x80000000u)

@@ -1,6 +1,9 @@
 #include "SettingsFields.h"
 
+#include "ColorValue.h"
 #include "SettingsValues.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,21 +16,25 @@ constexpr int MaxScreenSide = 32767;
 constexpr int MaxPointSize = 500;
 // The theme editor's range.
 constexpr int MaxShadow = 10;
+// A character set number is a byte.
+constexpr int MaxCharset = 255;
+// A shortcut word is 16 bits.
+constexpr int MaxShortcutWord = 0xFFFF;
 
 std::vector<SettingField> buildFields() {
     using S = Settings;
     std::vector<SettingField> f = {
         {"Left", &S::Left, MinPosition, MaxPosition},
         {"Top", &S::Top, MinPosition, MaxPosition},
-        {"Color", &S::Color},
-        {"FColor", &S::FColor},
+        {"Color", CheckedInteger{&S::Color, ColorValues::IsColorValue}},
+        {"FColor", CheckedInteger{&S::FColor, ColorValues::IsColorValue}},
         {"FSize", &S::FSize, 1, MaxPointSize},
-        {"FCharset", &S::FCharset},
+        {"FCharset", &S::FCharset, 0, MaxCharset},
         {"FName", &S::FName},
         {"FontStyle", &S::FontStyle, 0, 15},
-        {"CalFColor", &S::CalFColor},
+        {"CalFColor", CheckedInteger{&S::CalFColor, ColorValues::IsColorValue}},
         {"CalFSize", &S::CalFSize, 1, MaxPointSize},
-        {"CalFCharset", &S::CalFCharset},
+        {"CalFCharset", &S::CalFCharset, 0, MaxCharset},
         {"CalFName", &S::CalFName},
         {"CalFontStyle", &S::CalFontStyle, 0, 15},
         {"CoolBarVisible", &S::CoolBarVisible},
@@ -51,7 +58,7 @@ std::vector<SettingField> buildFields() {
         {"HBeepInterval", &S::HBeepInterval, 0, 20},
         {"BlinkColon", &S::BlinkColon},
         {"TimerVisible", &S::TimerVisible},
-        {"TimerStyle", &S::TimerStyle},
+        {"TimerStyle", &S::TimerStyle, 0, 2}, // outline, background, shadow
         {"ShadowX", &S::ShadowX, -MaxShadow, MaxShadow},
         {"ShadowY", &S::ShadowY, -MaxShadow, MaxShadow},
         {"BGBitMapChecked", &S::BGBitMapChecked},
@@ -67,7 +74,7 @@ std::vector<SettingField> buildFields() {
         {"HotKeys", &S::HotKeys},
     };
     for (int i = 0; i < int(Settings{}.HotKeyTable.size()); ++i)
-        f.push_back({QStringLiteral("HotKey%1").arg(i), HotKeySlot{i}});
+        f.push_back({QStringLiteral("HotKey%1").arg(i), HotKeySlot{i}, 0, MaxShortcutWord});
     const std::vector<SettingField> rest = {
         {"WeekNumbers1", &S::WeekNumbers1},
         {"EuroFormat1", &S::EuroFormat1},
@@ -76,7 +83,7 @@ std::vector<SettingField> buildFields() {
         {"port", &S::port, 0, 65535},
         {"server", &S::server},
         {"inet_time", &S::inet_time},
-        {"inet_when", &S::inet_when},
+        {"inet_when", &S::inet_when, 0, 3}, // hourly, daily, weekly, monthly
         {"inet_onstart", &S::inet_onstart},
         {"server_id", &S::server_id, 0}, // a negative index reads as 0, its default
         {"inet_enabled", &S::inet_enabled},
@@ -101,14 +108,31 @@ const std::vector<SettingField>& OptionFields() {
     return fields;
 }
 
+const SettingField* FindOptionField(const QString& name) {
+    const std::vector<SettingField>& fields = OptionFields();
+    const auto found = std::find_if(fields.begin(), fields.end(),
+                                    [&](const SettingField& f) { return f.name == name; });
+    return found == fields.end() ? nullptr : &*found;
+}
+
+bool TakesInteger(const SettingField& field, int value) {
+    if (const auto* checked = std::get_if<CheckedInteger>(&field.target))
+        return checked->accepts(value);
+    return value >= field.min && value <= field.max;
+}
+
 void SetFieldFromText(const SettingField& field, const QString& text, Settings& s) {
     std::visit(
         [&](auto target) {
             using T = decltype(target);
             if constexpr (std::is_same_v<T, int Settings::*>) {
                 const std::optional<int> v = SettingsValues::ParseInteger(text);
-                if (v && *v >= field.min && *v <= field.max)
+                if (v && TakesInteger(field, *v))
                     s.*target = *v;
+            } else if constexpr (std::is_same_v<T, CheckedInteger>) {
+                const std::optional<int> v = SettingsValues::ParseInteger(text);
+                if (v && TakesInteger(field, *v))
+                    s.*target.member = *v;
             } else if constexpr (std::is_same_v<T, bool Settings::*>) {
                 if (const std::optional<bool> v = SettingsValues::ParseBoolean(text))
                     s.*target = *v;
@@ -121,7 +145,8 @@ void SetFieldFromText(const SettingField& field, const QString& text, Settings& 
                 if (target.accepts(text))
                     s.*target.member = text;
             } else {
-                if (const std::optional<int> v = SettingsValues::ParseInteger(text))
+                const std::optional<int> v = SettingsValues::ParseInteger(text);
+                if (v && TakesInteger(field, *v))
                     s.HotKeyTable[size_t(target.index)] = *v;
             }
         },
@@ -142,6 +167,8 @@ QString FieldText(const SettingField& field, const Settings& s) {
                 return SettingsValues::TimeOfDayText(s.*target);
             else if constexpr (std::is_same_v<T, CheckedText>)
                 return s.*target.member;
+            else if constexpr (std::is_same_v<T, CheckedInteger>)
+                return SettingsValues::IntegerText(s.*target.member);
             else
                 return SettingsValues::IntegerText(s.HotKeyTable[size_t(target.index)]);
         },

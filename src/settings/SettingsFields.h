@@ -19,8 +19,15 @@ struct CheckedText {
     bool (*accepts)(const QString&);
 };
 
+// An integer that only takes values `accepts` allows, for a set no single range describes; the
+// field's min and max are not used.
+struct CheckedInteger {
+    int Settings::*member;
+    bool (*accepts)(int);
+};
+
 using SettingTarget = std::variant<int Settings::*, bool Settings::*, QString Settings::*,
-                                   QTime Settings::*, HotKeySlot, CheckedText>;
+                                   QTime Settings::*, HotKeySlot, CheckedText, CheckedInteger>;
 
 struct SettingField {
     QString name;
@@ -30,6 +37,11 @@ struct SettingField {
 };
 
 const std::vector<SettingField>& OptionFields();
+// The field of that name, or none. Themes keep some of the same values and take their ranges
+// from here.
+const SettingField* FindOptionField(const QString& name);
+// Whether an integer field takes the value: within [min, max], or what `accepts` allows.
+bool TakesInteger(const SettingField& field, int value);
 
 // Sets the field from its stored text. A malformed or out-of-range text leaves it as it is, but
 // for a time of day, which falls back to midnight.

@@ -76,8 +76,11 @@ private slots:
         QTest::newRow("time") << "9:59:59" << 4;
         QTest::newRow("no shadow") << "9:59:59" << 0;
         QTest::newRow("negative shadow") << "10:00:00" << -3;
+        QTest::newRow("lowest shadow") << "10:00:00" << -10;
         QTest::newRow("shadow beyond the text") << "10:00:00" << -10000;
+        QTest::newRow("shadow beyond a glyph") << "1" << -10000;
         QTest::newRow("empty text") << "" << 4;
+        QTest::newRow("empty text, negative shadow") << "" << -10;
     }
     void sizes() {
         QFETCH(QString, text);
@@ -87,9 +90,11 @@ private slots:
         look.shadowY = 37; // never part of the size
         ClockFace face;
         face.setLook(look);
+        // The shadow changes the size, but a negative one leaves at least one glyph.
         const QFontMetrics metrics(look.font);
-        const QSize expected(qMax(0, metrics.horizontalAdvance(text) + shadowX),
-                             qMax(0, metrics.height() + shadowX));
+        const int advance = metrics.horizontalAdvance(text);
+        const QSize expected(qMax(advance + shadowX, qMin(advance, metrics.ascent())),
+                             qMax(metrics.height() + shadowX, metrics.ascent()));
         QCOMPARE(face.sizeFor(text), expected);
         QCOMPARE(face.initialSize(text), expected);
         face.resize(expected);
@@ -97,7 +102,7 @@ private slots:
         QCOMPARE(face.faceImage().size(), expected.isEmpty() ? QSize(0, 0) : expected);
     }
 
-    // A shadow from a file cannot overflow the size.
+    // A shadow from a file can neither overflow the size nor take it below one glyph.
     void extremeShadows() {
         FaceLook look = DefaultLook();
         ClockFace face;
@@ -106,7 +111,9 @@ private slots:
         QCOMPARE(face.sizeFor("10:00:00"), QSize(INT_MAX, INT_MAX));
         look.shadowX = INT_MIN;
         face.setLook(look);
-        QCOMPARE(face.initialSize("10:00:00"), QSize(0, 0));
+        const QFontMetrics metrics(look.font);
+        const int glyph = qMin(metrics.ascent(), metrics.horizontalAdvance("10:00:00"));
+        QCOMPARE(face.initialSize("10:00:00"), QSize(glyph, metrics.ascent()));
     }
 
     // A longer text makes a wider window.
@@ -358,7 +365,9 @@ private slots:
         QTest::newRow("1 pt") << "Arial" << 1 << "10:00:00" << 4 << 0 << true;
         QTest::newRow("empty text") << "Arial" << 12 << "" << 4 << 0 << false;
         QTest::newRow("empty text, background") << "Arial" << 12 << "" << 4 << 1 << false;
-        QTest::newRow("shadow eats the size") << "Arial" << 1 << "1" << -10 << 0 << false;
+        // A shadow never eats the face: it keeps one glyph's height.
+        QTest::newRow("shadow at 1 pt") << "Arial" << 1 << "1" << -10 << 0 << true;
+        QTest::newRow("shadow at 12 pt") << "Arial" << 12 << "10:00:00" << -10 << 2 << true;
         QTest::newRow("unknown family") << "No Such Family Zq" << 12 << "10:00" << 4 << 2 << true;
     }
     void extremes() {
@@ -376,6 +385,8 @@ private slots:
         const QRegion region = Render(face, look, text);
         const QSize size = face.faceSize();
         QVERIFY(size.width() >= 0 && size.height() >= 0);
+        if (!text.isEmpty())
+            QVERIFY(size.width() > 0 && size.height() >= QFontMetrics(look.font).ascent());
         QCOMPARE(face.faceImage().size(), size.isEmpty() ? QSize(0, 0) : size);
         QVERIFY(QRect(QPoint(0, 0), size).contains(region.boundingRect()) || region.isEmpty());
         if (style == FaceLook::Background)

@@ -235,6 +235,33 @@ private slots:
         };
         for (const auto& a : addresses)
             QTest::newRow(a.row) << a.name << a.stored << a.loaded;
+        // Colours, character sets, styles, schedules and shortcut words: every value the program
+        // writes, and nothing past it.
+        const struct {
+            const char* row;
+            const char* name;
+            const char* stored;
+            const char* loaded;
+        } ranges[] = {
+            {"colour white", "FColor", "16777215", "16777215"},
+            {"colour beyond white", "Color", "16777216", "0"},
+            {"colour -1", "Color", "-1", "0"},
+            {"last system colour", "CalFColor", "-2147483393", "-2147483393"},
+            {"beyond the system colours", "CalFColor", "-2147483392", "-2147483640"},
+            {"charset 255", "FCharset", "255", "255"},
+            {"charset 256", "FCharset", "256", "1"},
+            {"charset negative", "CalFCharset", "-1", "1"},
+            {"TimerStyle shadow", "TimerStyle", "2", "2"},
+            {"TimerStyle 3", "TimerStyle", "3", "0"},
+            {"inet_when monthly", "inet_when", "3", "3"},
+            {"inet_when 4", "inet_when", "4", "0"},
+            {"inet_when negative", "inet_when", "-1", "0"},
+            {"hotkey every flag", "HotKey0", "65535", "65535"},
+            {"hotkey beyond 16 bits", "HotKey1", "65536", "0"},
+            {"hotkey negative", "HotKey2", "-1", "0"},
+        };
+        for (const auto& r : ranges)
+            QTest::newRow(r.row) << r.name << r.stored << r.loaded;
     }
     void singleValues() {
         QFETCH(QString, name);

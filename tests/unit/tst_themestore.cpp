@@ -112,6 +112,22 @@ void TestThemeStore::readValues_data() {
         << QByteArray("[x]\nColor=blue\nFSize=9\nFColor=\nShadowX=1.5\nShadowY=99999999999\n"
                       "BStretch=5\nFStretch=yes\nTimerStyle= \n")
         << "x" << truths;
+    // The ranges are those of the settings; the edges are inside.
+    LookValues above = defaults;
+    above.FColor = -2147483393; // the last system colour
+    above.ShadowY = 10;
+    QTest::newRow("above the ranges give defaults")
+        << QByteArray("[x]\nColor=16777216\nFColor=-2147483393\nFSize=501\nFCharset=256\n"
+                      "FontStyle=16\nTimerStyle=3\nShadowX=11\nShadowY=10\n")
+        << "x" << above;
+    LookValues below = defaults;
+    below.FColor = 0;
+    below.FSize = 1;
+    below.ShadowX = -10;
+    QTest::newRow("below the ranges give defaults")
+        << QByteArray("[x]\nColor=-1\nFColor=0\nFSize=1\nFCharset=-1\nFontStyle=-1\n"
+                      "TimerStyle=-1\nShadowX=-10\nShadowY=-2147483648\n")
+        << "x" << below;
 }
 
 void TestThemeStore::readValues() {
