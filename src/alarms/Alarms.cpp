@@ -1,12 +1,11 @@
 #include "Alarms.h"
 
 Alarms::Alarms(AlarmList& list, const Clock& clock, CommandLauncher& launcher, QObject* parent)
-    : QObject(parent), m_notifier(launcher),
+    : QObject(parent), Timer3(clock), m_notifier(launcher),
       m_checker(list, clock, [this](const AlarmRec& record) { m_notifier.FireAlarm(record); }) {
-    Timer3.setInterval(CheckInterval);
     // Queued: a pass that waits for a message window must not hold up the timer, whose next
     // ticks run their passes inside that wait, as the alarms that fall due meanwhile need.
-    connect(&Timer3, &QTimer::timeout, this, &Alarms::Timer3Timer, Qt::QueuedConnection);
+    connect(&Timer3, &MinuteTimer::timeout, this, &Alarms::Timer3Timer, Qt::QueuedConnection);
 }
 
 void Alarms::setEnabled(bool enabled) {

@@ -1,23 +1,22 @@
 #pragma once
 
 #include "AlarmNotifier.h"
+#include "MinuteTimer.h"
 #include "TAlarmThread.h"
 
 #include <QObject>
-#include <QTimer>
 
 class AlarmList;
 class Clock;
 class CommandLauncher;
 
-// The alarm subsystem as the clock runs it: the once-a-second alarm timer, the check it drives
-// and the firing. The list itself belongs to the session, which loads and stores it.
+// The alarm subsystem as the clock runs it: the alarm timer at the start of every minute, the
+// check it drives and the firing. The list itself belongs to the session, which loads and stores
+// it.
 class Alarms : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int CheckInterval = 1000;
-
     // Made as the program starts, before the list is loaded: that is the start moment.
     Alarms(AlarmList& list, const Clock& clock, CommandLauncher& launcher,
            QObject* parent = nullptr);
@@ -29,6 +28,8 @@ public:
     // Exit: no more checks, no more firing, every message window closed.
     void stop();
     bool isChecking() const { return Timer3.isActive(); }
+    // The system clock was set: check at once, and at the start of each minute from there.
+    void realign() { Timer3.realign(); }
 
     AlarmNotifier& notifier() { return m_notifier; }
     TAlarmThread& checker() { return m_checker; }
@@ -39,7 +40,7 @@ public:
 private:
     void stopChecks();
 
-    QTimer Timer3;
+    MinuteTimer Timer3;
     AlarmNotifier m_notifier;
     TAlarmThread m_checker;
 };

@@ -78,6 +78,10 @@ void ClockSession::FormCreate() {
     m_commands.setHandler(Command::Options, [this] { TimeandDateformat1Click(); });
     connect(m_platform.timeChange.get(), &TimeChangeWatcher::timeChanged, &m_window,
             &THorvel::redrawNow);
+    connect(m_platform.timeChange.get(), &TimeChangeWatcher::timeChanged, &m_alarms,
+            &Alarms::realign);
+    connect(m_platform.timeChange.get(), &TimeChangeWatcher::timeChanged, &m_chimes,
+            &Chimes::realign);
     m_window.start();
 }
 

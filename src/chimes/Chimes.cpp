@@ -4,9 +4,8 @@
 #include "MediaPlayer.h"
 
 Chimes::Chimes(const Clock& clock, MediaPlayer& player, QObject* parent)
-    : QObject(parent), m_clock(clock), m_player(player) {
-    Timer2.setInterval(1000);
-    connect(&Timer2, &QTimer::timeout, this, &Chimes::Timer2Timer);
+    : QObject(parent), m_clock(clock), m_player(player), Timer2(clock) {
+    connect(&Timer2, &MinuteTimer::timeout, this, &Chimes::Timer2Timer);
 }
 
 void Chimes::setSettings(const ChimeSettings& settings) {

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "ChimeRules.h"
+#include "MinuteTimer.h"
 
 #include <QObject>
-#include <QTimer>
 
 class Clock;
 class MediaPlayer;
 
-// The hourly and half-hourly chimes: a tick every second that acts once a minute, playing the
-// hourly sound (struck as often as the hour when asked) and the half-hourly one.
+// The hourly and half-hourly chimes: a tick at the start of every minute, playing the hourly
+// sound (struck as often as the hour when asked) and the half-hourly one.
 class Chimes : public QObject {
     Q_OBJECT
 
@@ -20,12 +20,14 @@ public:
     void setSettings(const ChimeSettings& settings);
     bool isTicking() const { return Timer2.isActive(); }
     void stop() { Timer2.stop(); }
+    // The system clock was set: the minute starts elsewhere.
+    void realign() { Timer2.realign(); }
 
     // Plays `fileName` struck for the current local hour, with the stored pause between strikes.
     void PlayHourChime(const QString& fileName);
 
 public slots:
-    // The once-a-second tick; does nothing but compare two numbers unless the minute is new.
+    // The tick; does nothing but compare two numbers unless the minute is new.
     void Timer2Timer();
 
 private:
@@ -33,5 +35,5 @@ private:
     MediaPlayer& m_player;
     ChimeSettings m_settings;
     MinuteTick m_lastChimeMinute;
-    QTimer Timer2;
+    MinuteTimer Timer2;
 };

@@ -57,5 +57,5 @@ struct FakePlatform {
     FixedDateTimeTool* dateTimeTool = nullptr;
     RecordingSoundDevice* sound = nullptr;
     Platform platform{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                      nullptr, nullptr, nullptr, nullptr, ProgramFolder({}, {}, {}, {})};
+                      nullptr, nullptr, nullptr, nullptr, nullptr, ProgramFolder({}, {}, {}, {})};
 };
