@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target (or the ones named) one after the other, each for up to SECONDS seconds
-# or RUNS inputs, whichever ends first, in one process (libFuzzer's default: one job, one core). Each target starts from its committed corpus;
-# what it adds stays in build/fuzz-long/<target>/. Crashes are left in build/fuzz-long/crashes/.
+# or RUNS inputs, whichever ends first, in one process (libFuzzer's default: one job, one core).
+# Each target starts from its committed corpus; what it adds stays in build/fuzz-long/<target>/.
+# Crashes are left in build/fuzz-long/crashes/.
 #   benchmarks/fuzz-long.sh [-t SECONDS] [-r RUNS] [target...]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,11 +16,13 @@ while getopts t:r: opt; do
 done
 shift $((OPTIND - 1))
 
-build="$top/build/fuzz"
+# A tree of its own, optimised: the test suite's fuzz tree is built -O0. It stays a Debug build so
+# that Q_ASSERT and Qt's bounds checks in its headers still stop a bad input.
+build="$top/build/fuzz-long-build"
 export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=true
 CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DHORVEL_WERROR=ON -DHORVEL_BUILD_TESTS=OFF -DHORVEL_BUILD_FUZZERS=ON \
-  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG="-O2 -g" -DHORVEL_WERROR=ON -DHORVEL_BUILD_TESTS=OFF \
+  -DHORVEL_BUILD_FUZZERS=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$build" --target horvel_fuzzers
 
 targets=("$@")
@@ -31,6 +34,11 @@ fi
 out="$top/build/fuzz-long"
 mkdir -p "$out/crashes"
 export QT_QPA_PLATFORM=offscreen
+# The targets that go through a file write it at every input: on a disk that is most of their time.
+# The run's own temporary folder (made by isolated-run) goes on a tmpfs when there is one.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 for target in "${targets[@]}"; do
   mkdir -p "$out/$target"
   echo "== $target"
