@@ -15,4 +15,5 @@ HORVEL_TEST_PACKAGES=(
   openbox xdotool trayer faketime
   chrony xinetd ntpsec-ntpdate xclip
   busybox
+  clang-14 libclang-rt-14-dev
 )

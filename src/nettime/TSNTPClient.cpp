@@ -2,6 +2,7 @@
 
 #include "NetTimeValues.h"
 #include "ServerAddress.h"
+#include "SntpReply.h"
 
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
@@ -13,7 +14,7 @@ using namespace NetTimeValues;
 
 namespace {
 
-constexpr int MessageSize = 48;
+constexpr int MessageSize = SntpReply::Size;
 constexpr quint16 LocalPort = 123;
 
 qint32& Counter() {
@@ -24,17 +25,6 @@ qint32& Counter() {
 
 const uchar* Bytes(const QByteArray& data) {
     return reinterpret_cast<const uchar*>(data.constData());
-}
-
-// A reply that carries no usable time (RFC 4330): not a server's, an unsynchronised server,
-// a kiss-o'-death or an out-of-range stratum, or no transmit time at all.
-bool CarriesTime(const uchar* reply) {
-    const int leap = reply[0] >> 6;
-    const int mode = reply[0] & 7;
-    const int stratum = reply[1];
-    const bool noTransmitTime =
-        ReadBigEndian32(reply + 40) == 0 && ReadBigEndian32(reply + 44) == 0;
-    return mode == 4 && leap != 3 && stratum >= 1 && stratum <= 15 && !noTransmitTime;
 }
 
 } // namespace
@@ -138,7 +128,7 @@ bool TSNTPClient::Matches(const QNetworkDatagram& datagram) const {
     const QByteArray& data = datagram.data();
     if (data.size() != MessageSize)
         return false;
-    if (ReadLittleEndian32(Bytes(data) + 24) != quint32(Counter()))
+    if (SntpReply::EchoedNumber(Bytes(data)) != quint32(Counter()))
         return false;
     const quint32 sender = datagram.senderAddress().toIPv4Address();
     const bool fromServer = sender == m_server.toIPv4Address() ||
@@ -151,19 +141,16 @@ void TSNTPClient::Accept(const QByteArray& reply, quint32 receiveTick, qint64 re
     CloseSockets();
     m_reply = reply;
     const uchar* bytes = Bytes(reply);
-    if (!CarriesTime(bytes)) {
+    if (!SntpReply::CarriesTime(bytes)) {
         emit OnReceiveError(this);
         return;
     }
-    const DateTimeValue receiveTime = NtpTimestamp(bytes + 32);
-    const DateTimeValue transmitTime = NtpTimestamp(bytes + 40);
-    m_roundTrip = TickDifference(receiveTick, ReadLittleEndian32(bytes + 28));
+    m_roundTrip = TickDifference(receiveTick, SntpReply::EchoedTick(bytes));
     if (m_roundTrip > quint32(m_timeout))
         return; // too late to be trusted
     // The time-out is judged on the echoed tick; the correction uses the exact round trip.
     const double roundTripDays = double(receiveMicros - m_sentMicros) / 86400e6;
-    const DateTimeValue atReceipt =
-        transmitTime + (roundTripDays - (transmitTime - receiveTime)) / 2;
+    const DateTimeValue atReceipt = SntpReply::TimeAtReceipt(bytes, roundTripDays);
     // Carried on to the moment of the events, which is when a handler reads its own clock: the
     // reading, the checks and closing the sockets took a while, more on a cold first request.
     const DateTimeValue netTime = atReceipt + double(m_micros() - receiveMicros) / 86400e6;

@@ -36,7 +36,8 @@ QList<FormatItemRow> Read(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.isSequential())
         return rows;
-    const QByteArray bytes = file.read(MaxFileSize);
+    // Only what is there: reading MaxFileSize at once would first take that much memory.
+    const QByteArray bytes = file.read(qMin(file.size(), MaxFileSize));
     // Lines end with CR, LF or CR LF.
     qsizetype start = 0;
     while (start < bytes.size()) {

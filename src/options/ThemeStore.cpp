@@ -116,6 +116,9 @@ Loaded load(const QString& path, ThemesFile& themes) {
         return Loaded::NotUsable;
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
+    // SimpleIni ends a line at a lone CR too; a key after one is no part of a comment.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (!keepsEveryLine(text))
         return Loaded::NotUsable;
     themes.trailingComments = trailingComments(text);

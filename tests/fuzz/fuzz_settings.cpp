@@ -1,0 +1,35 @@
+// A value of the "Options" section as the settings file holds it, read into every field, and the
+// colour and shortcut words read from it as the clock shows them.
+#include "ColorValue.h"
+#include "FuzzInput.h"
+#include "Settings.h"
+#include "SettingsFields.h"
+#include "ShortcutWords.h"
+
+#include <QGuiApplication>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The system colours come from the application's palette.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString text = QString::fromUtf8(FuzzBytes(data, size));
+    Settings settings;
+    for (const SettingField& field : OptionFields()) {
+        SetFieldFromText(field, text, settings);
+        // What the save writes reads back as the same value.
+        const QString stored = FieldText(field, settings);
+        Settings again;
+        SetFieldFromText(field, stored, again);
+        if (FieldText(field, again) != stored)
+            __builtin_trap();
+    }
+    for (int color : {settings.Color, settings.FColor, settings.CalFColor})
+        (void)ColorValues::ToQColor(color);
+    for (int word : settings.HotKeyTable)
+        (void)ShortcutText(quint16(word));
+    return 0;
+}

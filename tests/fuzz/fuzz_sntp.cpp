@@ -1,0 +1,20 @@
+// A datagram that arrives as the SNTP server's reply: the checks the client makes on it and the
+// time it takes from it.
+#include "DateTimeValue.h"
+#include "FuzzInput.h"
+#include "NetTimeValues.h"
+#include "SntpReply.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Anything but a whole reply is dropped before it is read.
+    if (size != size_t(SntpReply::Size))
+        return 0;
+    (void)SntpReply::EchoedNumber(data);
+    if (!SntpReply::CarriesTime(data))
+        return 0;
+    const quint32 roundTrip = NetTimeValues::TickDifference(1000, SntpReply::EchoedTick(data));
+    const DateTimeValue netTime = SntpReply::TimeAtReceipt(data, roundTrip / 86400000.0);
+    (void)DateTimeValues::Decode(netTime);
+    (void)DateTimeValues::ToQDateTime(netTime);
+    return 0;
+}

@@ -1,0 +1,16 @@
+// The time protocol's answer: four bytes that the server sends before it closes.
+#include "DateTimeValue.h"
+#include "FuzzInput.h"
+#include "NetTimeValues.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A shorter or longer answer is a receive error.
+    if (size != 4)
+        return 0;
+    const DateTimeValue serverTime =
+        NetTimeValues::SecondsSince1900(NetTimeValues::ReadBigEndian32(data));
+    const DateTimeValue netTime = serverTime + 250 / 2.0 / 86400000.0;
+    (void)DateTimeValues::Decode(netTime);
+    (void)DateTimeValues::ToQDateTime(netTime);
+    return 0;
+}
