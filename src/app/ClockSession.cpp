@@ -5,6 +5,7 @@
 #include "InternetPage.h"
 #include "Platform.h"
 #include "ScreenAnchor.h"
+#include "SettingsFields.h"
 #include "SettingsStore.h"
 #include "TForm2.h"
 #include "TForm7.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 int RefreshInterval(int index) {
     static constexpr int intervals[] = {500, 1000, 2000, 3000, 4000, 5000};
@@ -303,8 +305,13 @@ void ClockSession::ApplyThreadPriority(int index) {
 }
 
 void ClockSession::AdjustToResolution(QSize saved, QSize current) {
-    const QPoint position = AdjustedPosition(QPoint(m_settings.Left, m_settings.Top),
+    const QPoint adjusted = AdjustedPosition(QPoint(m_settings.Left, m_settings.Top),
                                              m_settings.Anchor, saved, current);
+    // Kept to what the stored values take: a place beyond them would read back as the default.
+    static const SettingField* const left = FindOptionField(QStringLiteral("Left"));
+    static const SettingField* const top = FindOptionField(QStringLiteral("Top"));
+    const QPoint position(std::clamp(adjusted.x(), left->min, left->max),
+                          std::clamp(adjusted.y(), top->min, top->max));
     m_settings.Left = position.x();
     m_settings.Top = position.y();
     m_window.placeAt(position);

@@ -150,6 +150,18 @@ private slots:
         QCOMPARE(session.settings().ScreenResolutionY, 600);
     }
 
+    // A move past what the stored position takes stops at its edge, so that it is saved as it is.
+    void screenSizeKeepsThePositionStorable() {
+        StoreOption("Anchor", "3");
+        StoreOption("Left", "32000");
+        StoreOption("Top", "-32000");
+        ClockSession session(makePlatform());
+        session.AdjustToResolution(QSize(800, 600), QSize(32000, 600));
+        QCOMPARE(session.settings().Left, 32767);
+        session.AdjustToResolution(QSize(800, 32000), QSize(800, 1));
+        QCOMPARE(session.settings().Top, -32768);
+    }
+
     // A command while a dialog opened from the clock is up is dropped, whether from the menu, a
     // double click, the tray or a hotkey; the new-alarm and new-timer hotkeys run regardless.
     void guardDropsCommands() {
