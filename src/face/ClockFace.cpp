@@ -182,21 +182,30 @@ void ClockFace::PaintPictures() {
 void ClockFace::renderCoverage(const QString& text) {
     m_coverageText = text;
     const bool lines = m_font.underline() || m_font.overline() || m_font.strikeOut();
-    m_newlyPlaced.clear();
-    if (!lines)
-        layOut(text, m_newlyPlaced);
-
     QRect changed;
-    // A new font always invalidates, so a valid coverage was drawn with or without lines as now.
-    if (m_coverageValid && !lines && m_newlyPlaced.size() == m_placed.size()) {
-        for (size_t i = 0; i < m_placed.size(); ++i)
-            if (!(m_newlyPlaced[i] == m_placed[i]))
-                changed |= m_newlyPlaced[i].area() | m_placed[i].area();
-    } else {
+    if (lines) {
+        m_placed.clear();
         changed = m_coverage.rect();
+    } else {
+        const std::vector<GlyphLine::Glyph>& glyphs = m_line.layOut(text);
+        // A new font always invalidates, so a valid coverage was drawn without lines as now, and
+        // from the line's last layout: only the glyphs it changed can differ.
+        if (m_coverageValid && glyphs.size() == m_placed.size()) {
+            for (size_t i = m_line.firstChanged(); i <= m_line.lastChanged(); ++i) {
+                PlacedGlyph glyph = placeGlyph(glyphs[i]);
+                if (glyph == m_placed[i])
+                    continue;
+                changed |= glyph.area() | m_placed[i].area();
+                m_placed[i] = std::move(glyph);
+            }
+        } else {
+            m_placed.clear();
+            for (const GlyphLine::Glyph& laid : glyphs)
+                m_placed.push_back(placeGlyph(laid));
+            changed = m_coverage.rect();
+        }
     }
     changed &= m_coverage.rect();
-    m_placed.swap(m_newlyPlaced);
     m_coverageValid = true;
     m_maskChanged |= changed;
     m_faceChanged |= changed;
@@ -218,20 +227,18 @@ void ClockFace::renderCoverage(const QString& text) {
             addCoverage(glyph.coverage, glyph.at, changed);
 }
 
-void ClockFace::layOut(const QString& text, std::vector<PlacedGlyph>& placed) {
-    for (const GlyphLine::Glyph& laid : m_line.layOut(text)) {
-        const qreal x = laid.position.x();
-        int pixel = int(std::floor(x));
-        int step = int(std::lround((x - pixel) * SubPixelSteps));
-        if (step == SubPixelSteps) {
-            ++pixel;
-            step = 0;
-        }
-        const int y = int(std::lround(laid.position.y()));
-        const quint64 key = (quint64(laid.font) << 38) | (quint64(step) << 32) | laid.index;
-        const Glyph& glyph = cachedGlyph(key, m_line.rawFont(laid.font), laid.index, step);
-        placed.push_back({key, QPoint(pixel, y) + glyph.offset, glyph.coverage});
+ClockFace::PlacedGlyph ClockFace::placeGlyph(const GlyphLine::Glyph& laid) {
+    const qreal x = laid.position.x();
+    int pixel = int(std::floor(x));
+    int step = int(std::lround((x - pixel) * SubPixelSteps));
+    if (step == SubPixelSteps) {
+        ++pixel;
+        step = 0;
     }
+    const int y = int(std::lround(laid.position.y()));
+    const quint64 key = (quint64(laid.font) << 38) | (quint64(step) << 32) | laid.index;
+    const Glyph& glyph = cachedGlyph(key, m_line.rawFont(laid.font), laid.index, step);
+    return {key, QPoint(pixel, y) + glyph.offset, glyph.coverage};
 }
 
 const ClockFace::Glyph& ClockFace::cachedGlyph(quint64 key, const QRawFont& font, quint32 index,

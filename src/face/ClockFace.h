@@ -85,7 +85,7 @@ private:
     };
 
     void renderCoverage(const QString& text);
-    void layOut(const QString& text, std::vector<PlacedGlyph>& placed);
+    PlacedGlyph placeGlyph(const GlyphLine::Glyph& laid);
     const Glyph& cachedGlyph(quint64 key, const QRawFont& font, quint32 index, int step);
     void addCoverage(const QImage& coverage, QPoint at, const QRect& clip);
     void DecidePictures();
@@ -98,11 +98,10 @@ private:
     QImage m_coverage; // Format_Alpha8: how much of each pixel the text covers
     QString m_coverageText;
     bool m_coverageValid = false;
-    std::vector<PlacedGlyph> m_placed;      // the glyphs the coverage holds
-    std::vector<PlacedGlyph> m_newlyPlaced; // kept to reuse its memory
-    QRect m_maskChanged;                    // coverage changed since the mask was last brought up
-    QRect m_faceChanged;                    // ... and since the face was
-    QImage m_mask;                          // Format_RGB16
+    std::vector<PlacedGlyph> m_placed; // the glyphs the coverage holds
+    QRect m_maskChanged;               // coverage changed since the mask was last brought up
+    QRect m_faceChanged;               // ... and since the face was
+    QImage m_mask;                     // Format_RGB16
     QImage m_shape;             // Format_RGB16: the ink grown by the style, cut into the region
     qint64 m_shapeInk = 0;      // how many of its pixels are not 0
     bool m_shapeFull = false;   // every pixel set, as the Background style has it

@@ -35,10 +35,19 @@ void GlyphLine::setFont(const QFont& font) {
 }
 
 const std::vector<GlyphLine::Glyph>& GlyphLine::layOut(const QString& text) {
-    if (text != m_text && !layOutChange(text)) {
+    if (text == m_text) {
+        m_firstChanged = 1;
+        m_lastChanged = 0;
+    } else if (!layOutChange(text)) {
         m_simple = layOutWhole(text, m_glyphs) && IsPlain(text);
         m_text = text;
         ++m_wholeLayouts;
+        m_firstChanged = 1; // no glyphs: none changed
+        m_lastChanged = 0;
+        if (!m_glyphs.empty()) {
+            m_firstChanged = 0;
+            m_lastChanged = m_glyphs.size() - 1;
+        }
     }
     return m_glyphs;
 }
@@ -127,5 +136,7 @@ bool GlyphLine::layOutChange(const QString& text) {
     for (qsizetype i = exactTo + 1; i < n; ++i)
         m_glyphs[size_t(i)].position += moved;
     m_text = text;
+    m_firstChanged = size_t(std::max(from, anchor));
+    m_lastChanged = size_t(moved.isNull() ? exactTo : n - 1);
     return true;
 }

@@ -31,6 +31,10 @@ public:
     // The font a glyph comes from: the clock font or a fallback that some text needed. The
     // numbers stay until the next setFont().
     const QRawFont& rawFont(int number) const { return m_rawFonts.at(number); }
+    // The glyphs the last layOut() may have changed from the one before: all of them after a
+    // whole layout, none when the text was the same (then first > last).
+    size_t firstChanged() const { return m_firstChanged; }
+    size_t lastChanged() const { return m_lastChanged; }
     // How many texts were laid out whole since the font was set.
     int wholeLayouts() const { return m_wholeLayouts; }
 
@@ -49,4 +53,6 @@ private:
     bool m_simple = false; // m_text is plain and was laid out one glyph per character
     QHash<QString, std::vector<Glyph>> m_pieces; // empty where the piece was not plain
     int m_wholeLayouts = 0;
+    size_t m_firstChanged = 1;
+    size_t m_lastChanged = 0;
 };

@@ -41,8 +41,18 @@ private slots:
         QFETCH(int, wholeLayouts);
         GlyphLine changing;
         changing.setFont(font);
+        std::vector<GlyphLine::Glyph> before;
         for (const QString& text : texts) {
             const std::vector<GlyphLine::Glyph> changed = changing.layOut(text);
+            // Outside the range it reports, every glyph is the one laid out before.
+            for (size_t i = 0; i < changed.size(); ++i)
+                if (i < changing.firstChanged() || i > changing.lastChanged()) {
+                    QVERIFY(i < before.size());
+                    QVERIFY(changed[i].index == before[i].index &&
+                            changed[i].font == before[i].font &&
+                            changed[i].position == before[i].position);
+                }
+            before = changed;
             GlyphLine whole;
             whole.setFont(font);
             const std::vector<GlyphLine::Glyph>& expected = whole.layOut(text);
