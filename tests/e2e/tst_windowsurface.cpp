@@ -162,15 +162,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no private display: %s\n", qPrintable(display.error()));
         return 1;
     }
-    const QProcessEnvironment env = display.environment();
-    for (const char* name :
-         {"DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "NO_AT_BRIDGE"}) {
-        if (env.contains(QString::fromLatin1(name)))
-            qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
-        else
-            qunsetenv(name);
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    display.joinWithQt();
     int result = 0;
     {
         QApplication app(argc, argv);

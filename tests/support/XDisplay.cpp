@@ -283,6 +283,18 @@ XDisplay::Result XDisplay::run(const QString& program, const QStringList& argume
     return result;
 }
 
+void XDisplay::joinWithQt() const {
+    const QProcessEnvironment env = environment();
+    for (const char* name :
+         {"DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "NO_AT_BRIDGE"}) {
+        if (env.contains(QString::fromLatin1(name)))
+            qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
+        else
+            qunsetenv(name);
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 QImage XDisplay::screenshot() const {
     const Result shot = run(QStringLiteral("import"),
                             {QStringLiteral("-display"), m_name, QStringLiteral("-window"),

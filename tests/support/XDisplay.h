@@ -67,6 +67,9 @@ public:
     QColor desktopColor() const { return m_options.desktop; }
     // The environment of a command run on this display.
     QProcessEnvironment environment() const;
+    // Puts this process on the display as the programs started on it are, cut off from the
+    // session, with Qt's xcb platform: before the application object is made.
+    void joinWithQt() const;
 
     // Runs a command on this display and waits for it, killing it after the timeout.
     Result run(const QString& program, const QStringList& arguments, int timeoutMs = 30000) const;
