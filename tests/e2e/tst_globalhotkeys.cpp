@@ -1,5 +1,6 @@
 #include "HotkeyPresses.h"
 #include "HotkeyRecorder.h"
+#include "PrivateDisplayMain.h"
 #include "X11GlobalHotkeys.h"
 #include "XDisplay.h"
 
@@ -10,7 +11,6 @@
 #include <QWindow>
 #include <QtTest>
 #include <X11/keysym.h>
-#include <cstdio>
 #include <cstdlib>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -346,21 +346,9 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    XDisplay::Options options;
-    options.screen = QSize(640, 480);
-    XDisplay display(options);
-    if (!display.isReady()) {
-        std::fprintf(stderr, "no private display: %s\n", qPrintable(display.error()));
-        return 1;
-    }
-    display.joinWithQt();
-    int result = 0;
-    {
-        QGuiApplication app(argc, argv);
-        TestGlobalHotkeys test(display);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    return result; // the server stops only after the application has let go of it
+    return RunOnPrivateDisplay<QGuiApplication>(argc, argv, [](const XDisplay& display) {
+        return std::make_unique<TestGlobalHotkeys>(display);
+    });
 }
 
 #include "tst_globalhotkeys.moc"

@@ -1,6 +1,7 @@
 #include "FakeClock.h"
 #include "NoWindowPlace.h"
 #include "NoWindowSurface.h"
+#include "PrivateDisplayMain.h"
 #include "THorvel.h"
 #include "X11WindowSurface.h"
 #include "XDisplay.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QtTest>
-#include <cstdio>
 
 // The clock window on a real X server, shown once through the X11 surface (its picture and shape
 // sent straight to the server) and once through Qt's own mask and repaint, side by side: both
@@ -155,21 +155,8 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    XDisplay::Options options;
-    options.screen = QSize(640, 480);
-    XDisplay display(options);
-    if (!display.isReady()) {
-        std::fprintf(stderr, "no private display: %s\n", qPrintable(display.error()));
-        return 1;
-    }
-    display.joinWithQt();
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        TestWindowSurface test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    return result; // the server stops only after the application has let go of it
+    return RunOnPrivateDisplay<QApplication>(
+        argc, argv, [](const XDisplay&) { return std::make_unique<TestWindowSurface>(); });
 }
 
 #include "tst_windowsurface.moc"
