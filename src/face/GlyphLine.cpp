@@ -1,15 +1,15 @@
 #include "GlyphLine.h"
 
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QTextLayout>
 #include <algorithm>
 
 namespace {
 
-// Context kept on each side of a change: a glyph's place depends on its neighbours, theirs on
-// their own neighbours.
-constexpr qsizetype Context = 3;
+// Context kept on each side of a change. A glyph's place depends on its neighbours (kerning
+// pairs); one more character on each side keeps the glyphs next to the change in the context they
+// have in the whole text.
+constexpr qsizetype Context = 2;
 // Far more pieces than a clock format meets in a day; past it the store starts over.
 constexpr qsizetype MaxPieces = 4096;
 
@@ -19,6 +19,15 @@ bool IsPlain(const QString& text) {
         const char16_t u = c.unicode();
         return (u >= 0x20 && u <= 0x7e) || (u >= 0xa0 && u <= 0xff && u != 0xad);
     });
+}
+
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// No wrapping: a line ends only at the end of its text or at a line separator.
+QTextOption OneLine() {
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    return option;
 }
 
 } // namespace
@@ -32,6 +41,7 @@ void GlyphLine::setFont(const QFont& font) {
     m_simple = false;
     m_pieces.clear();
     m_wholeLayouts = 0;
+    m_pieceLayouts = 0;
 }
 
 const std::vector<GlyphLine::Glyph>& GlyphLine::layOut(const QString& text) {
@@ -57,16 +67,19 @@ bool GlyphLine::layOutWhole(const QString& text, std::vector<Glyph>& glyphs) {
     if (text.isEmpty())
         return true;
     QTextLayout layout(text, m_font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
+    layout.setTextOption(OneLine());
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
     if (!line.isValid())
         return false;
-    const qreal shiftY = m_ascent - line.ascent() - line.y();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const qsizetype runs =
+        appendGlyphs(layout.glyphRuns(), m_ascent - line.ascent() - line.y(), glyphs);
+    return runs == 1 && qsizetype(glyphs.size()) == text.size();
+}
+
+qsizetype GlyphLine::appendGlyphs(const QList<QGlyphRun>& runs, qreal shiftY,
+                                  std::vector<Glyph>& glyphs) {
     for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
         qsizetype number = m_rawFonts.indexOf(font);
@@ -79,20 +92,54 @@ bool GlyphLine::layOutWhole(const QString& text, std::vector<Glyph>& glyphs) {
         for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
             glyphs.push_back({indexes[i], int(number), positions[i] + QPointF(0, shiftY)});
     }
-    return runs.size() == 1 && qsizetype(glyphs.size()) == text.size();
+    return runs.size();
 }
 
-const std::vector<GlyphLine::Glyph>* GlyphLine::piece(const QString& text) {
+const std::vector<GlyphLine::Glyph>* GlyphLine::piece(const QString& text, qsizetype varied) {
     auto found = m_pieces.constFind(text);
     if (found == m_pieces.constEnd()) {
-        if (m_pieces.size() >= MaxPieces)
-            m_pieces.clear();
-        std::vector<Glyph> glyphs;
-        if (!layOutWhole(text, glyphs))
-            glyphs.clear();
-        found = m_pieces.insert(text, std::move(glyphs));
+        QStringList texts{text};
+        if (IsDigit(text[varied]))
+            for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+                QString variant = text;
+                variant[varied] = QChar(digit);
+                if (variant != text && !m_pieces.contains(variant))
+                    texts.append(variant);
+            }
+        layOutPieces(texts);
+        found = m_pieces.constFind(text);
     }
     return found->empty() ? nullptr : &*found;
+}
+
+void GlyphLine::layOutPieces(const QStringList& texts) {
+    if (m_pieces.size() + texts.size() > MaxPieces)
+        m_pieces.clear();
+    ++m_pieceLayouts;
+    // Shaping stops at a line separator, so each line comes out as its text would alone.
+    QTextLayout layout(texts.join(QChar::LineSeparator), m_font);
+    layout.setTextOption(OneLine());
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString& text = texts[i];
+        std::vector<Glyph> glyphs;
+        if (i < layout.lineCount()) {
+            const QTextLine line = layout.lineAt(int(i));
+            const qsizetype runs =
+                line.textStart() != start
+                    ? 0
+                    : appendGlyphs(line.glyphRuns(int(start), int(text.size())),
+                                   m_ascent - line.ascent() - line.y(), glyphs);
+            if (runs != 1 || qsizetype(glyphs.size()) != text.size())
+                glyphs.clear();
+        }
+        m_pieces.insert(text, std::move(glyphs));
+        start += text.size() + 1;
+    }
 }
 
 bool GlyphLine::layOutChange(const QString& text) {
@@ -107,7 +154,7 @@ bool GlyphLine::layOutChange(const QString& text) {
         --last;
     const qsizetype from = std::max<qsizetype>(0, first - Context);
     const qsizetype to = std::min(n - 1, last + Context);
-    const std::vector<Glyph>* laid = piece(text.mid(from, to - from + 1));
+    const std::vector<Glyph>* laid = piece(text.mid(from, to - from + 1), first - from);
     if (!laid)
         return false;
     // Unchanged characters must keep their glyphs, or the font looks further than its neighbours.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // The glyphs of a one-line text and where Qt's text layout puts them, their baseline where
@@ -15,8 +17,12 @@
 // text is the larger part of drawing it. Where both texts are plain Latin-1 with one glyph per
 // character, only a piece around the change is laid out (and kept for the next time the same
 // piece comes), and the rest is taken from the last layout. Fonts adjust a glyph only by its
-// neighbours (kerning pairs), so three unchanged characters on each side of the change make the
+// neighbours (kerning pairs), so two unchanged characters on each side of the change make the
 // result the same as a layout of the whole text; anything else is laid out whole.
+//
+// A piece whose change starts at a digit comes with the nine pieces that differ from it in only
+// that digit, laid out in the same call: a clock meets them in the next seconds or minutes, and
+// one layout of ten short lines costs little more than one of a single line.
 class GlyphLine {
 public:
     struct Glyph {
@@ -37,13 +43,20 @@ public:
     size_t lastChanged() const { return m_lastChanged; }
     // How many texts were laid out whole since the font was set.
     int wholeLayouts() const { return m_wholeLayouts; }
+    // How many times pieces were laid out since the font was set.
+    int pieceLayouts() const { return m_pieceLayouts; }
 
 private:
     // Lays `text` out with Qt. True when the result is one glyph per character in one run.
     bool layOutWhole(const QString& text, std::vector<Glyph>& glyphs);
     // Lays out only around what changed since the last text; false where that cannot be exact.
     bool layOutChange(const QString& text);
-    const std::vector<Glyph>* piece(const QString& text);
+    // The laid-out piece, or null where it is not plain; `varied` is where its change starts.
+    const std::vector<Glyph>* piece(const QString& text, qsizetype varied);
+    // Lays each text out on a line of its own in one Qt layout and keeps them as pieces.
+    void layOutPieces(const QStringList& texts);
+    // Appends the glyphs of `runs`, moved down by `shiftY`. Returns how many runs there were.
+    qsizetype appendGlyphs(const QList<QGlyphRun>& runs, qreal shiftY, std::vector<Glyph>& glyphs);
 
     QFont m_font;
     int m_ascent = 0;
@@ -53,6 +66,7 @@ private:
     bool m_simple = false; // m_text is plain and was laid out one glyph per character
     QHash<QString, std::vector<Glyph>> m_pieces; // empty where the piece was not plain
     int m_wholeLayouts = 0;
+    int m_pieceLayouts = 0;
     size_t m_firstChanged = 1;
     size_t m_lastChanged = 0;
 };

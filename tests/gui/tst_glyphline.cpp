@@ -4,6 +4,18 @@
 
 // A text laid out around its change must come out exactly as the same text laid out whole, in
 // fonts with kerning pairs and with changes at either end and next to kerned neighbours.
+namespace {
+
+// The clock's default text for `count` seconds from `start`.
+QStringList SecondsFrom(QTime start, int count) {
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts << start.addSecs(i).toString(QStringLiteral("hh:mm:ss")) + " 12-17-2026 Thursday";
+    return texts;
+}
+
+} // namespace
+
 class TestGlyphLine : public QObject {
     Q_OBJECT
 
@@ -32,7 +44,9 @@ private slots:
             << 1;
         QTest::newRow("text outside Latin-1 is laid out whole")
             << kerned << QStringList{"12→34", "12→35", "13→35"} << 3;
-        QTest::newRow("one character") << kerned << QStringList{"1", "2", "A", "V"} << 1;
+        QTest::newRow("one character") << kerned << QStringList{"1", "2", "3", "A", "V"} << 1;
+        QTest::newRow("a minute, second by second") << clock << SecondsFrom(QTime(9, 59, 50), 72)
+                                                     << 1;
     }
 
     void changesMatchWholeLayouts() {
@@ -72,6 +86,17 @@ private slots:
             }
         }
         QCOMPARE(changing.wholeLayouts(), wholeLayouts);
+    }
+
+    // Pieces are laid out ten at a time where a digit starts the change: a minute of seconds
+    // takes one layout for each ten seconds, one for the tens and one for the minute.
+    void digitsAreLaidOutTenAtATime() {
+        GlyphLine line;
+        line.setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold, true));
+        for (const QString& text : SecondsFrom(QTime(10, 0, 0), 61))
+            line.layOut(text);
+        QCOMPARE(line.wholeLayouts(), 1);
+        QCOMPARE(line.pieceLayouts(), 6 + 1 + 1);
     }
 
     // Kerning really moves glyphs in these fonts, so the table above can tell.
