@@ -88,7 +88,7 @@ void THorvel::redrawNow() {
 }
 
 QString THorvel::formattedNow() const {
-    return FormatDateTime(m_format, DateTimeValues::FromQDateTime(m_clock.now()), m_locale);
+    return FormatDateTime(m_format, DateTimeValues::FromQDateTime(m_clock.nowToShow()), m_locale);
 }
 
 void THorvel::Timer1Timer() {
