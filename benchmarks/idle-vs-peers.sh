@@ -8,8 +8,11 @@
 #   osd_clock -t -r -f '-adobe-helvetica-bold-i-normal--16-*-*-*-p-*-iso8859-1' \
 #             -F '%H:%M:%S %m-%d-%Y %A' -i 1 -d 0 -s 1 -c white
 #   xclock -digital -update 1 -strftime '%H:%M:%S %m-%d-%Y %A'
-# side by side, lets them settle for 5 s, then measures for 60 s: CPU time (utime + stime from
+# side by side, lets them settle for 125 s, then measures for 60 s: CPU time (utime + stime from
 # /proc/PID/stat, before and after) of each, and horvel's resident memory (VmRSS) after start.
+# The settling time is the clock's start-up: in its first minute it lays out the pieces of text
+# that the seconds need and keeps them, after which a new second needs no layout. The idle cost
+# is what comes after; HORVEL_BENCH_SETTLE=5 measures the start-up minute instead.
 # osd_clock's window is cut to its text as horvel's is, so it is the closer peer.
 # Prints the figures; exits non-zero only when the harness itself fails, never on the result.
 # Needs: Xvfb, osd_clock (osdclock), xclock (x11-apps). Use a release build: a debug build says
@@ -23,7 +26,7 @@
 set -euo pipefail
 
 horvel=${1:-build/release/horvel}
-settle=${HORVEL_BENCH_SETTLE:-5}
+settle=${HORVEL_BENCH_SETTLE:-125}
 window=${HORVEL_BENCH_WINDOW:-60}
 
 fail() { echo "idle-vs-peers: $*" >&2; exit 2; }

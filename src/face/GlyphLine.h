@@ -22,7 +22,8 @@
 //
 // A piece whose change starts at a digit comes with the nine pieces that differ from it in only
 // that digit, laid out in the same call: a clock meets them in the next seconds or minutes, and
-// one layout of ten short lines costs little more than one of a single line.
+// one layout of ten lines costs less than ten layouts a second apart, each of which finds Qt's
+// text code gone from the caches.
 class GlyphLine {
 public:
     struct Glyph {

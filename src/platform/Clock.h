@@ -8,9 +8,9 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;    // local wall-clock time
-    // The moment now() gives, for showing it: its fields and its offset from UTC, without the
-    // local-time bookkeeping of a QDateTime in local time, which costs more than the rest of a
-    // refresh of the clock face. Not for arithmetic across a daylight-saving change.
+    // The moment now() gives, for showing it every second: its fields and its offset from UTC,
+    // without the local-time code of a QDateTime in local time, which looks the zone file up on
+    // every call. Not for arithmetic across a daylight-saving change.
     virtual QDateTime nowToShow() const { return now(); }
     virtual QDateTime utcNow() const = 0; // the system clock in UTC
     // The system clock as microseconds since 1970-01-01 00:00 UTC, for a correction that must be
