@@ -30,7 +30,8 @@ private slots:
         QFETCH(QByteArray, zone);
         const SystemClock clock;
         qputenv("TZ", "UTC0");
-        clock.now(); // reads the zone
+        clock.now();       // reads the zone
+        clock.nowToShow(); // and the clock has read it too: the next read must notice the change
         qputenv("TZ", zone);
         const QDateTime shown = clock.nowToShow(); // must see the new zone by itself
         const QDateTime after = clock.now();
