@@ -1,11 +1,11 @@
 // What the alarms cost: one check pass over a long list in which nothing is due (every second
 // while the clock runs), over an empty list, and reading and writing a very long stored list.
-#include "AlarmList.h"
-#include "AlarmRules.h"
-#include "AlarmStore.h"
-#include "DateTimeValue.h"
-#include "FakeClock.h"
-#include "TAlarmThread.h"
+#include "alarms/AlarmCheck.h"
+#include "alarms/AlarmList.h"
+#include "alarms/AlarmRules.h"
+#include "alarms/AlarmStore.h"
+#include "platform/null/FakeClock.h"
+#include "util/DateTimeValue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +63,7 @@ struct Checking {
     FakeClock clock{Now};
     AlarmList list;
     int fired = 0;
-    TAlarmThread checker{list, clock, [this](const AlarmRec&) { ++fired; }};
+    AlarmCheck checker{list, clock, [this](const AlarmRec&) { ++fired; }};
 };
 
 void CheckPass(benchmark::State& state) {

@@ -1,8 +1,8 @@
 // What the clock costs per tick: formatting the text when nothing changed, redrawing the face when
 // it did, and cutting the window region of a large face.
-#include "ClockFace.h"
-#include "DateTimeFormatter.h"
-#include "DateTimeValue.h"
+#include "face/ClockFace.h"
+#include "format/DateTimeFormatter.h"
+#include "util/DateTimeValue.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // What the Options dialog costs the user: showing it (every page loaded from the clock's settings)
 // and one Apply of unchanged settings into a running clock, with the clock's real session on the
 // test fakes. Settings and the program folder go to a temporary folder, never the user's own.
-#include "ClockSession.h"
 #include "FakePlatform.h"
-#include "TForm2.h"
+#include "app/ClockSession.h"
+#include "options/OptionsDialog.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -14,7 +14,7 @@ namespace {
 ClockSession* g_session = nullptr;
 
 void OpenDialog(benchmark::State& state) {
-    TForm2& dialog = g_session->options();
+    OptionsDialog& dialog = g_session->options();
     for (auto _ : state) {
         dialog.show(); // the activation loads every page
         dialog.hide();
@@ -22,7 +22,7 @@ void OpenDialog(benchmark::State& state) {
 }
 
 void ApplyDefaults(benchmark::State& state) {
-    TForm2& dialog = g_session->options();
+    OptionsDialog& dialog = g_session->options();
     dialog.show();
     for (auto _ : state)
         dialog.ApplyButtonClick();

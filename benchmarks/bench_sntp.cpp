@@ -6,9 +6,9 @@
 // As in the program, 127.0.0.1 stands for this machine's own address when it has one besides
 // loopback; sntp-accuracy.sh runs it where it has none.
 
-#include "QtHostResolver.h"
-#include "SystemClock.h"
-#include "TSNTPClient.h"
+#include "nettime/QtHostResolver.h"
+#include "nettime/SntpClient.h"
+#include "platform/linux/SystemClock.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -40,7 +40,7 @@ double ErrorMicros(double netTime, qint64 nowMicros) {
 // the reply in, which is the moment NetTime stands for.
 qint64 lastReading = 0;
 qint64 RecordingMicros() {
-    return lastReading = TSNTPClient::SteadyMicros();
+    return lastReading = SntpClient::SteadyMicros();
 }
 
 double Median(std::vector<double> values) {
@@ -52,18 +52,18 @@ double Median(std::vector<double> values) {
 // Runs the requests in turn and collects the errors.
 class Run : public QObject {
 public:
-    Run(TSNTPClient& client, int count, int timeout, bool each)
+    Run(SntpClient& client, int count, int timeout, bool each)
         : m_client(client), m_count(count), m_each(each) {
-        connect(&client, &TSNTPClient::OnDataAvailableExt, this,
+        connect(&client, &SntpClient::OnDataAvailableExt, this,
                 [this](QObject*, double netTime, quint16) {
                     const qint64 now = RealtimeMicros();
-                    const qint64 sinceReceive = TSNTPClient::SteadyMicros() - lastReading;
+                    const qint64 sinceReceive = SntpClient::SteadyMicros() - lastReading;
                     Answered(ErrorMicros(netTime, now), double(sinceReceive));
                 });
         for (auto failure :
-             {&TSNTPClient::OnTimeout, &TSNTPClient::OnResolveError, &TSNTPClient::OnReceiveError})
+             {&SntpClient::OnTimeout, &SntpClient::OnResolveError, &SntpClient::OnReceiveError})
             connect(&client, failure, this, [this](QObject*) { Failed("no usable answer"); });
-        connect(&client, &TSNTPClient::OnWinsockError, this, [this](QObject*, quint16 error) {
+        connect(&client, &SntpClient::OnWinsockError, this, [this](QObject*, quint16 error) {
             Failed("socket error " + QString::number(error));
         });
         // A reply that came too late ends the request without an event, and so does a stray
@@ -117,7 +117,7 @@ private:
         Finish();
     }
 
-    TSNTPClient& m_client;
+    SntpClient& m_client;
     const int m_count;
     const bool m_each;
     QTimer m_watchdog;
@@ -152,7 +152,7 @@ int main(int argc, char* argv[]) {
 
     SystemClock clock;
     QtHostResolver resolver;
-    TSNTPClient client(clock, resolver, nullptr, &RecordingMicros);
+    SntpClient client(clock, resolver, nullptr, &RecordingMicros);
     client.setHostAddr(parser.value(host));
     client.setHostPort(parser.value(port));
     client.setTimeout(timeoutMs);

@@ -1,11 +1,11 @@
 // What the timers cost: one tick of the timers window with a long list of running timers (every
 // second while any runs), the list drawn once after it, and writing the timers file.
-#include "DateTimeValue.h"
-#include "FakeClock.h"
-#include "FormatLocale.h"
-#include "Settings.h"
-#include "TForm8.h"
-#include "TimersFile.h"
+#include "format/FormatLocale.h"
+#include "platform/null/FakeClock.h"
+#include "settings/Settings.h"
+#include "timers/TimersFile.h"
+#include "timers/TimersWindow.h"
+#include "util/DateTimeValue.h"
 
 #include <QApplication>
 #include <QFile>
@@ -38,7 +38,7 @@ void Tick(benchmark::State& state) {
     TimersFile::SaveTimers(file, MakeTimers(int(state.range(0))), QLocale::c());
     Settings settings;
     FakeClock clock(Now);
-    TForm8 window(settings, clock, FormatLocale::english(), QLocale::c(), file);
+    TimersWindow window(settings, clock, FormatLocale::english(), QLocale::c(), file);
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {

@@ -1,9 +1,9 @@
-#include "AlarmEditing.h"
+#include "alarms/AlarmEditing.h"
 
-#include "AlarmList.h"
-#include "Clock.h"
-#include "DateTimeValue.h"
-#include "TForm3.h"
+#include "alarms/AlarmEditor.h"
+#include "alarms/AlarmList.h"
+#include "platform/Clock.h"
+#include "util/DateTimeValue.h"
 
 AlarmEditing::AlarmEditing(AlarmList& list, const Clock& clock, CommandLauncher& launcher,
                            QString programFolder, QObject* parent)
@@ -62,7 +62,7 @@ int AlarmEditing::addFromBuffer(QWidget* parent) {
 
 bool AlarmEditing::runEditor(QWidget* parent) {
     if (!m_editor)
-        m_editor = std::make_unique<TForm3>(AlarmEditBuffer, m_launcher, m_programFolder);
+        m_editor = std::make_unique<AlarmEditor>(AlarmEditBuffer, m_launcher, m_programFolder);
     // Over the window that asked, for this showing only: the editor outlives every one of them.
     m_editor->setParent(parent, m_editor->windowFlags());
     emit editorShown();

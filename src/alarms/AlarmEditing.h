@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AlarmRec.h"
+#include "alarms/AlarmRec.h"
 
 #include <QDate>
 #include <QObject>
@@ -11,7 +11,7 @@ class AlarmList;
 class Clock;
 class CommandLauncher;
 class QWidget;
-class TForm3;
+class AlarmEditor;
 
 // New, Modify and Delete of the alarm list, wherever they are asked for: the Options dialog's
 // Alarms page, the clock's "New Alarm" command and the calendar. One editor serves them all, on one
@@ -50,5 +50,5 @@ private:
     CommandLauncher& m_launcher;
     QString m_programFolder;
     AlarmRec AlarmEditBuffer;
-    std::unique_ptr<TForm3> m_editor; // made when first needed, then reused
+    std::unique_ptr<AlarmEditor> m_editor; // made when first needed, then reused
 };

@@ -1,7 +1,7 @@
-#include "AlarmInfo.h"
+#include "alarms/AlarmInfo.h"
 
-#include "AlarmRec.h"
-#include "DateTimeFormatter.h"
+#include "alarms/AlarmRec.h"
+#include "format/DateTimeFormatter.h"
 
 QString RecurrenceText(int recurrence) {
     static const char* const texts[] = {"Every day", "Every week", "Every year", "Just once"};

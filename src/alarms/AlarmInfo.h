@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormatLocale.h"
+#include "format/FormatLocale.h"
 
 #include <QString>
 #include <array>

@@ -1,4 +1,4 @@
-#include "AlarmList.h"
+#include "alarms/AlarmList.h"
 
 #include <algorithm>
 

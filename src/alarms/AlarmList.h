@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AlarmRec.h"
+#include "alarms/AlarmRec.h"
 
 #include <QAbstractListModel>
 #include <vector>

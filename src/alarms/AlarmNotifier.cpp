@@ -1,7 +1,7 @@
-#include "AlarmNotifier.h"
+#include "alarms/AlarmNotifier.h"
 
-#include "AlarmRec.h"
-#include "CommandLauncher.h"
+#include "alarms/AlarmRec.h"
+#include "media/CommandLauncher.h"
 
 #include <QMessageBox>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "AlarmRec.h"
+#include "alarms/AlarmRec.h"
 
 #include <QtEndian>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "AlarmRules.h"
+#include "alarms/AlarmRules.h"
 
-#include "DateTimeValue.h"
+#include "util/DateTimeValue.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "AlarmStore.h"
+#include "alarms/AlarmStore.h"
 
-#include "AlarmList.h"
+#include "alarms/AlarmList.h"
 
 #include <QLoggingCategory>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "Alarms.h"
+#include "alarms/Alarms.h"
 
 Alarms::Alarms(AlarmList& list, const Clock& clock, CommandLauncher& launcher, QObject* parent)
     : QObject(parent), Timer3(clock), m_notifier(launcher),

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AlarmNotifier.h"
-#include "MinuteTimer.h"
-#include "TAlarmThread.h"
+#include "alarms/AlarmCheck.h"
+#include "alarms/AlarmNotifier.h"
+#include "platform/MinuteTimer.h"
 
 #include <QObject>
 
@@ -32,7 +32,7 @@ public:
     void realign() { Timer3.realign(); }
 
     AlarmNotifier& notifier() { return m_notifier; }
-    TAlarmThread& checker() { return m_checker; }
+    AlarmCheck& checker() { return m_checker; }
 
     // One tick of the alarm timer.
     void Timer3Timer();
@@ -42,5 +42,5 @@ private:
 
     MinuteTimer Timer3;
     AlarmNotifier m_notifier;
-    TAlarmThread m_checker;
+    AlarmCheck m_checker;
 };

@@ -1,4 +1,4 @@
-#include "FileNameEdit.h"
+#include "alarms/FileNameEdit.h"
 
 #include <QAction>
 #include <QDropEvent>

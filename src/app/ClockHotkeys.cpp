@@ -1,8 +1,8 @@
-#include "ClockHotkeys.h"
+#include "app/ClockHotkeys.h"
 
-#include "CommandTable.h"
-#include "GlobalHotkeys.h"
-#include "ShortcutWords.h"
+#include "app/CommandTable.h"
+#include "platform/GlobalHotkeys.h"
+#include "settings/ShortcutWords.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
-#include "ClockLook.h"
+#include "app/ClockLook.h"
 
-#include "ColorValue.h"
-#include "LookValues.h"
+#include "settings/ColorValue.h"
+#include "themes/LookValues.h"
 
 void StoreClockFont(const QFont& font, const QColor& color, Settings& s) {
     LookValues look = LookValues::FromSettings(s);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FaceLook.h"
-#include "Settings.h"
+#include "face/FaceLook.h"
+#include "settings/Settings.h"
 
 // The clock font and the face's look as the settings keep them, and back.
 void StoreClockFont(const QFont& font, const QColor& color, Settings& settings);

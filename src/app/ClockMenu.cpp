@@ -1,6 +1,6 @@
-#include "ClockMenu.h"
+#include "app/ClockMenu.h"
 
-#include "CommandTable.h"
+#include "app/CommandTable.h"
 
 #include <QAction>
 #include <map>

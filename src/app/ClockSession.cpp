@@ -1,16 +1,16 @@
-#include "ClockSession.h"
+#include "app/ClockSession.h"
 
-#include "AlarmStore.h"
-#include "ClockLook.h"
-#include "InternetPage.h"
-#include "Platform.h"
-#include "ScreenAnchor.h"
-#include "SettingsFields.h"
-#include "SettingsStore.h"
-#include "TForm2.h"
-#include "TForm7.h"
-#include "TForm8.h"
-#include "TForm9.h"
+#include "alarms/AlarmStore.h"
+#include "app/ClockLook.h"
+#include "app/ScreenAnchor.h"
+#include "calendar/CalendarWindow.h"
+#include "nettime/SyncWindow.h"
+#include "options/InternetPage.h"
+#include "options/OptionsDialog.h"
+#include "platform/Platform.h"
+#include "settings/SettingsFields.h"
+#include "settings/SettingsStore.h"
+#include "timers/TimersWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -79,7 +79,7 @@ void ClockSession::FormCreate() {
     WatchScreen();
     m_commands.setHandler(Command::Options, [this] { TimeandDateformat1Click(); });
     connect(m_platform.timeChange.get(), &TimeChangeWatcher::timeChanged, &m_window,
-            &THorvel::redrawNow);
+            &ClockWindow::redrawNow);
     connect(m_platform.timeChange.get(), &TimeChangeWatcher::timeChanged, &m_alarms,
             &Alarms::realign);
     connect(m_platform.timeChange.get(), &TimeChangeWatcher::timeChanged, &m_chimes,
@@ -88,19 +88,19 @@ void ClockSession::FormCreate() {
 }
 
 void ClockSession::ConnectWindow() {
-    connect(&m_window, &THorvel::positionChanged, this, [this](QPoint position) {
+    connect(&m_window, &ClockWindow::positionChanged, this, [this](QPoint position) {
         m_settings.Left = position.x();
         m_settings.Top = position.y();
     });
-    connect(&m_window, &THorvel::pressed, &m_hint, &HintController::Dismiss);
-    connect(&m_window, &THorvel::doubleClicked, this, [this] {
+    connect(&m_window, &ClockWindow::pressed, &m_hint, &HintController::Dismiss);
+    connect(&m_window, &ClockWindow::doubleClicked, this, [this] {
         m_hint.Dismiss();
         m_commands.run(Command::Options);
     });
-    connect(&m_window, &THorvel::menuRequested, this, [this](QPoint at) { m_menu.exec(at); });
-    connect(&m_window, &THorvel::pointerEntered, &m_hint, &HintController::PointerEntered);
-    connect(&m_window, &THorvel::pointerLeft, &m_hint, &HintController::Dismiss);
-    connect(&m_window, &THorvel::closeRequested, this, &ClockSession::Exit1Click);
+    connect(&m_window, &ClockWindow::menuRequested, this, [this](QPoint at) { m_menu.exec(at); });
+    connect(&m_window, &ClockWindow::pointerEntered, &m_hint, &HintController::PointerEntered);
+    connect(&m_window, &ClockWindow::pointerLeft, &m_hint, &HintController::Dismiss);
+    connect(&m_window, &ClockWindow::closeRequested, this, &ClockSession::Exit1Click);
     connect(&m_menu, &QMenu::aboutToShow, this, &ClockSession::PopupMenu1Popup);
     connect(&m_commands, &CommandTable::hotkeyDispatch, this, [this] {
         m_window.activateWindow();
@@ -165,11 +165,11 @@ void ClockSession::ConnectAlarms() {
         m_window.BringToTop();
     });
     connect(&notifier, &AlarmNotifier::flashingChanged, this, &ClockSession::SetTrayFlashing);
-    connect(&notifier, &AlarmNotifier::restoreRequested, &m_window, &THorvel::BringToTop);
+    connect(&notifier, &AlarmNotifier::restoreRequested, &m_window, &ClockWindow::BringToTop);
 }
 
 void ClockSession::ConnectTimers() {
-    m_timers = std::make_unique<TForm8>(
+    m_timers = std::make_unique<TimersWindow>(
         m_settings, *m_platform.clock, FormatLocale::fromSystem(), QLocale::system(),
         m_platform.folder.writableFile(QStringLiteral("timers.ini")));
     m_timers->setMessageOwner(&m_window);
@@ -182,8 +182,8 @@ void ClockSession::ConnectTimers() {
         m_commands.setDialogBusy(busy);
     });
     QAction* showList = m_commands.action(Command::ShowTimersList);
-    connect(m_timers.get(), &TForm8::visibilityChanged, showList, &QAction::setChecked);
-    connect(m_timers.get(), &TForm8::restoreRequested, &m_window, &THorvel::BringToTop);
+    connect(m_timers.get(), &TimersWindow::visibilityChanged, showList, &QAction::setChecked);
+    connect(m_timers.get(), &TimersWindow::restoreRequested, &m_window, &ClockWindow::BringToTop);
     for (const CommandInfo& row : CommandTable::rows())
         if (row.minutes != 0)
             m_commands.setHandler(row.id, [this, minutes = row.minutes] {
@@ -214,10 +214,10 @@ void ClockSession::ConnectSync() {
     m_schedule.startStartupTimer();
 }
 
-TForm7& ClockSession::syncWindow() {
+SyncWindow& ClockSession::syncWindow() {
     if (!m_sync)
-        m_sync = std::make_unique<TForm7>(m_settings, *m_platform.clock, *m_platform.clockSetter,
-                                          m_resolver);
+        m_sync = std::make_unique<SyncWindow>(m_settings, *m_platform.clock,
+                                              *m_platform.clockSetter, m_resolver);
     return *m_sync;
 }
 
@@ -351,9 +351,9 @@ void ClockSession::Velmonthomepage1Click() {
         m_platform.shell->openUrl(url);
 }
 
-TForm2& ClockSession::options() {
+OptionsDialog& ClockSession::options() {
     if (!m_options) {
-        m_options = std::make_unique<TForm2>(*this);
+        m_options = std::make_unique<OptionsDialog>(*this);
         InternetPage& internet = m_options->internet();
         internet.setSynchronizeEnabled(true);
         // The page has stored itself; the dialog stays open under the synchronisation window.
@@ -365,10 +365,10 @@ TForm2& ClockSession::options() {
     return *m_options;
 }
 
-TForm9& ClockSession::calendar() {
+CalendarWindow& ClockSession::calendar() {
     if (!m_calendar) {
-        m_calendar = std::make_unique<TForm9>(m_settings, *m_platform.clock);
-        connect(m_calendar.get(), &TForm9::addAlarmRequested, this,
+        m_calendar = std::make_unique<CalendarWindow>(m_settings, *m_platform.clock);
+        connect(m_calendar.get(), &CalendarWindow::addAlarmRequested, this,
                 [this](QDate date) { m_alarmEditing.NewAlarmOn(date, m_calendar.get()); });
     }
     return *m_calendar;

@@ -1,31 +1,31 @@
 #pragma once
 
-#include "AlarmEditing.h"
-#include "AlarmList.h"
-#include "Alarms.h"
-#include "Chimes.h"
-#include "ClockHotkeys.h"
-#include "ClockMenu.h"
-#include "CommandLauncher.h"
-#include "CommandTable.h"
-#include "HintController.h"
-#include "MediaPlayer.h"
-#include "OptionsHost.h"
-#include "QtHostResolver.h"
-#include "ProgramInfo.h"
-#include "Settings.h"
-#include "SyncSchedule.h"
-#include "THorvel.h"
-#include "TrayIcon.h"
+#include "alarms/AlarmEditing.h"
+#include "alarms/AlarmList.h"
+#include "alarms/Alarms.h"
+#include "app/ClockHotkeys.h"
+#include "app/ClockMenu.h"
+#include "app/ClockWindow.h"
+#include "app/CommandTable.h"
+#include "app/HintController.h"
+#include "app/TrayIcon.h"
+#include "chimes/Chimes.h"
+#include "info/ProgramInfo.h"
+#include "media/CommandLauncher.h"
+#include "media/MediaPlayer.h"
+#include "nettime/QtHostResolver.h"
+#include "nettime/SyncSchedule.h"
+#include "options/OptionsHost.h"
+#include "settings/Settings.h"
 
 #include <QObject>
 #include <memory>
 
 struct Platform;
-class TForm2;
-class TForm7;
-class TForm8;
-class TForm9;
+class OptionsDialog;
+class SyncWindow;
+class TimersWindow;
+class CalendarWindow;
 
 // One run of the clock: it loads the settings when it starts and saves them when it ends, owns
 // the clock window, the menu with its commands, the hotkeys, the tray icon and the subsystems, and
@@ -39,7 +39,7 @@ public:
     ~ClockSession() override;
 
     const Settings& settings() const override { return m_settings; }
-    THorvel& window() { return m_window; }
+    ClockWindow& window() { return m_window; }
     CommandTable& commands() { return m_commands; }
     ClockMenu& menu() { return m_menu; }
     TrayIcon& tray() { return m_tray; }
@@ -75,10 +75,10 @@ public:
     const ProgramFolder& folder() const override;
     void openHelp() override;
     // Made when first needed: a clock that is only looked at never pays for the dialog.
-    TForm2& options();
-    TForm9& calendar();
-    TForm8& timers() { return *m_timers; }
-    TForm7& syncWindow();
+    OptionsDialog& options();
+    CalendarWindow& calendar();
+    TimersWindow& timers() { return *m_timers; }
+    SyncWindow& syncWindow();
     SyncSchedule& schedule() { return m_schedule; }
 
 public slots:
@@ -129,7 +129,7 @@ private:
     Alarms m_alarms;
     AlarmEditing m_alarmEditing;
     CommandTable m_commands;
-    THorvel m_window;
+    ClockWindow m_window;
     ClockMenu m_menu;
     TrayIcon m_tray;
     ClockHotkeys m_hotkeys;
@@ -137,12 +137,12 @@ private:
     Chimes m_chimes;
     QtHostResolver m_resolver;
     SyncSchedule m_schedule;
-    std::unique_ptr<TForm7> m_sync;
+    std::unique_ptr<SyncWindow> m_sync;
     ProgramInfo m_info;
-    std::unique_ptr<TForm2> m_options;
-    std::unique_ptr<TForm9> m_calendar;
+    std::unique_ptr<OptionsDialog> m_options;
+    std::unique_ptr<CalendarWindow> m_calendar;
     // Made at start: it ticks while hidden, so that countdowns finish on time.
-    std::unique_ptr<TForm8> m_timers;
+    std::unique_ptr<TimersWindow> m_timers;
     int m_appliedPriority = 65535; // no priority applied yet
     bool m_exiting = false;
     bool SkipSave = false;

@@ -1,7 +1,7 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include "HorvelVersion.h"
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QCommandLineParser>
 #include <QStandardPaths>

@@ -1,8 +1,8 @@
-#include "HintController.h"
+#include "app/HintController.h"
 
-#include "ClockHotkeys.h"
-#include "CommandTable.h"
-#include "THorvel.h"
+#include "app/ClockHotkeys.h"
+#include "app/ClockWindow.h"
+#include "app/CommandTable.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ QStringList HintCaptions(int first, int end) {
 
 } // namespace
 
-HintController::HintController(const THorvel& clock, const ClockHotkeys& hotkeys,
+HintController::HintController(const ClockWindow& clock, const ClockHotkeys& hotkeys,
                                std::function<bool()> dialogBusy, QObject* parent)
     : QObject(parent), m_clock(clock), m_hotkeys(hotkeys), m_dialogBusy(std::move(dialogBusy)),
       m_popup(HintCaptions(0, CommandTable::MainHotkeyCount),
@@ -24,7 +24,7 @@ HintController::HintController(const THorvel& clock, const ClockHotkeys& hotkeys
     Timer13.setInterval(1000);
     Timer13.setSingleShot(true);
     connect(&Timer13, &QTimer::timeout, this, &HintController::Timer13Timer);
-    connect(&m_popup, &TForm15::expired, this, [this] { m_hintShown = false; });
+    connect(&m_popup, &HotkeyHintPopup::expired, this, [this] { m_hintShown = false; });
 }
 
 void HintController::setOptions(bool showHotkeysHint, bool showQuick) {

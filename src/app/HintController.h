@@ -1,13 +1,13 @@
 #pragma once
 
-#include "TForm15.h"
+#include "app/HotkeyHintPopup.h"
 
 #include <QObject>
 #include <QTimer>
 #include <functional>
 
 class ClockHotkeys;
-class THorvel;
+class ClockWindow;
 
 // The hotkey hint: a second of rest on the clock opens the popup under it, with the hotkeys'
 // texts; leaving, pressing or opening the menu closes it.
@@ -17,7 +17,7 @@ class HintController : public QObject {
 public:
     // `clock` is where the popup opens under; `dialogBusy` tells whether a dialog opened from the
     // clock is up, when no hint opens.
-    HintController(const THorvel& clock, const ClockHotkeys& hotkeys,
+    HintController(const ClockWindow& clock, const ClockHotkeys& hotkeys,
                    std::function<bool()> dialogBusy, QObject* parent = nullptr);
 
     // "Show hotkeys hint" and "Show hotkeys for quick reminders".
@@ -30,19 +30,19 @@ public:
 
     bool isHovering() const { return Timer13.isActive(); }
     bool HintShown() const { return m_hintShown; }
-    const TForm15& popup() const { return m_popup; }
+    const HotkeyHintPopup& popup() const { return m_popup; }
 
 public slots:
     // The pointer rested long enough: the popup opens.
     void Timer13Timer();
 
 private:
-    const THorvel& m_clock;
+    const ClockWindow& m_clock;
     const ClockHotkeys& m_hotkeys;
     std::function<bool()> m_dialogBusy;
     bool m_showHotkeysHint = true;
     bool m_showQuick = false;
     bool m_hintShown = false;
     QTimer Timer13;
-    TForm15 m_popup;
+    HotkeyHintPopup m_popup;
 };

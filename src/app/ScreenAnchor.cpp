@@ -1,4 +1,4 @@
-#include "ScreenAnchor.h"
+#include "app/ScreenAnchor.h"
 
 #include <algorithm>
 #include <climits>

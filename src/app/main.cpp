@@ -1,7 +1,7 @@
-#include "ClockSession.h"
-#include "CommandLine.h"
-#include "ExitSignals.h"
-#include "Platform.h"
+#include "app/ClockSession.h"
+#include "app/CommandLine.h"
+#include "platform/ExitSignals.h"
+#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QSessionManager>

@@ -1,8 +1,8 @@
-#include "CalendarFont.h"
+#include "calendar/CalendarFont.h"
 
-#include "ColorValue.h"
-#include "LookValues.h"
-#include "Settings.h"
+#include "settings/ColorValue.h"
+#include "settings/Settings.h"
+#include "themes/LookValues.h"
 
 namespace CalendarFont {
 namespace {

@@ -1,4 +1,4 @@
-#include "ChimeRules.h"
+#include "chimes/ChimeRules.h"
 
 int StrikeCount(int hour, bool timeProportional, bool twentyFourHours) {
     if (!timeProportional)

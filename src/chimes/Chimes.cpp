@@ -1,7 +1,7 @@
-#include "Chimes.h"
+#include "chimes/Chimes.h"
 
-#include "Clock.h"
-#include "MediaPlayer.h"
+#include "media/MediaPlayer.h"
+#include "platform/Clock.h"
 
 Chimes::Chimes(const Clock& clock, MediaPlayer& player, QObject* parent)
     : QObject(parent), m_clock(clock), m_player(player), Timer2(clock) {

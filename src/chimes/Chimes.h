@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChimeRules.h"
-#include "MinuteTimer.h"
+#include "chimes/ChimeRules.h"
+#include "platform/MinuteTimer.h"
 
 #include <QObject>
 

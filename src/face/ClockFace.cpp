@@ -1,7 +1,7 @@
-#include "ClockFace.h"
+#include "face/ClockFace.h"
 
-#include "PicturePainter.h"
-#include "WindowRegion.h"
+#include "face/PicturePainter.h"
+#include "face/WindowRegion.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FaceLook.h"
-#include "GlyphLine.h"
+#include "face/FaceLook.h"
+#include "face/GlyphLine.h"
 
 #include <QFont>
 #include <QHash>

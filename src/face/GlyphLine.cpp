@@ -1,4 +1,4 @@
-#include "GlyphLine.h"
+#include "face/GlyphLine.h"
 
 #include <QFontMetrics>
 #include <QTextLayout>
@@ -21,7 +21,9 @@ bool IsPlain(const QString& text) {
     });
 }
 
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // No wrapping: a line ends only at the end of its text or at a line separator.
 QTextOption OneLine() {
@@ -129,11 +131,10 @@ void GlyphLine::layOutPieces(const QStringList& texts) {
         std::vector<Glyph> glyphs;
         if (i < layout.lineCount()) {
             const QTextLine line = layout.lineAt(int(i));
-            const qsizetype runs =
-                line.textStart() != start
-                    ? 0
-                    : appendGlyphs(line.glyphRuns(int(start), int(text.size())),
-                                   m_ascent - line.ascent() - line.y(), glyphs);
+            const qsizetype runs = line.textStart() != start
+                                       ? 0
+                                       : appendGlyphs(line.glyphRuns(int(start), int(text.size())),
+                                                      m_ascent - line.ascent() - line.y(), glyphs);
             if (runs != 1 || qsizetype(glyphs.size()) != text.size())
                 glyphs.clear();
         }

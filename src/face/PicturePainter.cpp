@@ -1,6 +1,6 @@
-#include "PicturePainter.h"
+#include "face/PicturePainter.h"
 
-#include "RegularFile.h"
+#include "util/RegularFile.h"
 
 #include <QFileInfo>
 #include <QImageReader>

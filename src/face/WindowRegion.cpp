@@ -1,6 +1,6 @@
-#include "WindowRegion.h"
+#include "face/WindowRegion.h"
 
-#include "FaceLook.h"
+#include "face/FaceLook.h"
 
 #include <QRect>
 #include <algorithm>

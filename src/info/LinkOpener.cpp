@@ -1,6 +1,6 @@
-#include "LinkOpener.h"
+#include "info/LinkOpener.h"
 
-#include "Shell.h"
+#include "platform/Shell.h"
 
 bool OpenLink(Shell& shell, const QUrl& url) {
     if (!url.isValid())

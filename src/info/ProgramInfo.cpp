@@ -1,11 +1,11 @@
-#include "ProgramInfo.h"
+#include "info/ProgramInfo.h"
 
 #include "HorvelVersion.h"
-#include "LinkOpener.h"
-#include "Settings.h"
-#include "SettingsValues.h"
-#include "TForm14.h"
-#include "TForm5.h"
+#include "info/AboutBox.h"
+#include "info/LinkOpener.h"
+#include "info/UpdateWaitPanel.h"
+#include "settings/Settings.h"
+#include "settings/SettingsValues.h"
 
 #include <QMessageBox>
 
@@ -14,7 +14,7 @@ ProgramInfo::ProgramInfo(const Settings& settings, Shell& shell, int checkTimeou
     : QObject(parent), m_settings(settings), m_shell(shell), m_checker(checkTimeoutMs) {}
 
 void ProgramInfo::ShowAbout() {
-    TForm5 about(m_settings.AuthorMail, m_settings.AuthorSite, m_shell);
+    AboutBox about(m_settings.AuthorMail, m_settings.AuthorSite, m_shell);
     about.exec();
 }
 
@@ -28,7 +28,7 @@ void ProgramInfo::CheckForNewVersion() {
         return;
     QUrl url = *server;
     url.setPath(QStringLiteral("/products/Horvel/update.php3"));
-    TForm14 panel;
+    UpdateWaitPanel panel;
     UpdateChecker::Result result = UpdateChecker::Result::Unreachable;
     const QMetaObject::Connection done =
         connect(&m_checker, &UpdateChecker::finished, &panel, [&](UpdateChecker::Result r) {

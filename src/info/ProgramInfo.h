@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpdateChecker.h"
+#include "info/UpdateChecker.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "UpdateChecker.h"
+#include "info/UpdateChecker.h"
 
-#include "VersionCompare.h"
+#include "info/VersionCompare.h"
 
 #include <QAuthenticator>
 #include <QNetworkReply>

@@ -1,6 +1,6 @@
-#include "CommandLauncher.h"
+#include "media/CommandLauncher.h"
 
-#include "MyUtils.h"
+#include "util/MyUtils.h"
 
 #include <QFileInfo>
 #include <QProcess>

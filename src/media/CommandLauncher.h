@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MediaPlayer.h"
-#include "Shell.h"
+#include "media/MediaPlayer.h"
+#include "platform/Shell.h"
 
 #include <QString>
 

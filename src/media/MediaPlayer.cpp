@@ -1,7 +1,7 @@
-#include "MediaPlayer.h"
+#include "media/MediaPlayer.h"
 
-#include "MyUtils.h"
-#include "RegularFile.h"
+#include "util/MyUtils.h"
+#include "util/RegularFile.h"
 
 #include <QDir>
 #include <QLoggingCategory>

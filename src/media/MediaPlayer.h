@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ProgramFolder.h"
-#include "SoundDevice.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SoundDevice.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "ClockCorrection.h"
+#include "nettime/ClockCorrection.h"
 
-#include "DateTimeFormatter.h"
+#include "format/DateTimeFormatter.h"
 
 #include <cmath>
 #include <cstdlib>

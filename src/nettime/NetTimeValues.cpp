@@ -1,4 +1,4 @@
-#include "NetTimeValues.h"
+#include "nettime/NetTimeValues.h"
 
 namespace NetTimeValues {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateTimeValue.h"
+#include "util/DateTimeValue.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "QtHostResolver.h"
+#include "nettime/QtHostResolver.h"
 
 #include <QHostInfo>
 #include <QNetworkInterface>

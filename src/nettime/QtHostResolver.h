@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HostResolver.h"
+#include "nettime/HostResolver.h"
 
 // Lookups through Qt: QHostInfo for names (blocking, so that a failure is known before the
 // request returns) and QNetworkInterface for the machine's addresses.

@@ -1,4 +1,4 @@
-#include "ServerAddress.h"
+#include "nettime/ServerAddress.h"
 
 QHostAddress ServerAddress(const HostResolver& resolver, const QString& hostAddr) {
     const QHostAddress loopback(QHostAddress::LocalHost);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HostResolver.h"
+#include "nettime/HostResolver.h"
 
 // Where a time request goes: the server's IPv4 address, or a null address when it cannot be
 // found. On a machine without a network only "127.0.0.1" itself is reachable; a name that

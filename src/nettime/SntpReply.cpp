@@ -1,6 +1,6 @@
-#include "SntpReply.h"
+#include "nettime/SntpReply.h"
 
-#include "NetTimeValues.h"
+#include "nettime/NetTimeValues.h"
 
 using namespace NetTimeValues;
 

@@ -1,7 +1,7 @@
-#include "SyncSchedule.h"
+#include "nettime/SyncSchedule.h"
 
-#include "Clock.h"
-#include "Settings.h"
+#include "platform/Clock.h"
+#include "settings/Settings.h"
 
 #include <QDateTime>
 

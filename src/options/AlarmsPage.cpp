@@ -1,10 +1,10 @@
-#include "AlarmsPage.h"
+#include "options/AlarmsPage.h"
 
-#include "AlarmEditing.h"
-#include "AlarmInfo.h"
-#include "AlarmList.h"
-#include "Settings.h"
-#include "TabLabel.h"
+#include "alarms/AlarmEditing.h"
+#include "alarms/AlarmInfo.h"
+#include "alarms/AlarmList.h"
+#include "settings/Settings.h"
+#include "widgets/TabLabel.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "BuiltInTimeServers.h"
+#include "options/BuiltInTimeServers.h"
 
 QStringList BuiltInTimeServers() {
     return {

@@ -1,6 +1,6 @@
-#include "GeneralPage.h"
+#include "options/GeneralPage.h"
 
-#include "Settings.h"
+#include "settings/Settings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

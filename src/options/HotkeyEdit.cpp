@@ -1,7 +1,7 @@
-#include "HotkeyEdit.h"
+#include "options/HotkeyEdit.h"
 
-#include "HotkeyKeys.h"
-#include "ShortcutWords.h"
+#include "options/HotkeyKeys.h"
+#include "settings/ShortcutWords.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

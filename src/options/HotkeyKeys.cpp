@@ -1,6 +1,6 @@
-#include "HotkeyKeys.h"
+#include "options/HotkeyKeys.h"
 
-#include "ShortcutWords.h"
+#include "settings/ShortcutWords.h"
 
 #include <QCoreApplication>
 #include <iterator>

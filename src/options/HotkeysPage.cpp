@@ -1,7 +1,7 @@
-#include "HotkeysPage.h"
+#include "options/HotkeysPage.h"
 
-#include "HotkeyEdit.h"
-#include "Settings.h"
+#include "options/HotkeyEdit.h"
+#include "settings/Settings.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

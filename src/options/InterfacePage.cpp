@@ -1,13 +1,13 @@
-#include "InterfacePage.h"
+#include "options/InterfacePage.h"
 
-#include "Clock.h"
-#include "DateTimeFormatter.h"
-#include "DateTimeValue.h"
-#include "FormatHistory.h"
-#include "FormatTemplateMenu.h"
-#include "OptionsHost.h"
-#include "TForm12.h"
-#include "ThemeControls.h"
+#include "format/DateTimeFormatter.h"
+#include "format/FormatDesigner.h"
+#include "format/FormatHistory.h"
+#include "format/FormatTemplateMenu.h"
+#include "options/OptionsHost.h"
+#include "options/ThemeControls.h"
+#include "platform/Clock.h"
+#include "util/DateTimeValue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,7 +96,8 @@ void InterfacePage::rememberFormat(const QString& format) {
 
 void InterfacePage::Button5Click() {
     if (!m_designer)
-        m_designer = std::make_unique<TForm12>(m_designerRows, m_host.clock(), m_locale, this);
+        m_designer =
+            std::make_unique<FormatDesigner>(m_designerRows, m_host.clock(), m_locale, this);
     m_designer->setFormatItems(m_formatItems);
     if (m_designer->exec() != QDialog::Accepted)
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormatLocale.h"
-#include "FormatsFile.h"
+#include "format/FormatLocale.h"
+#include "format/FormatsFile.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -10,7 +10,7 @@
 class FormatHistory;
 class OptionsHost;
 class QPushButton;
-class TForm12;
+class FormatDesigner;
 class ThemeControls;
 class QCheckBox;
 class QComboBox;
@@ -58,7 +58,7 @@ private:
     FormatHistory& m_history;
     QStringList m_formatItems;
     QList<FormatItemRow> m_designerRows;
-    std::unique_ptr<TForm12> m_designer;
+    std::unique_ptr<FormatDesigner> m_designer;
     QComboBox* FormatComboBox;
     QPushButton* Button5;
     ThemeControls* m_themes;

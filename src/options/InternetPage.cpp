@@ -1,8 +1,8 @@
-#include "InternetPage.h"
+#include "options/InternetPage.h"
 
-#include "Settings.h"
-#include "SettingsStore.h"
-#include "TimeServerList.h"
+#include "options/TimeServerList.h"
+#include "settings/Settings.h"
+#include "settings/SettingsStore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

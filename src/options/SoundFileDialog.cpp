@@ -1,4 +1,4 @@
-#include "SoundFileDialog.h"
+#include "options/SoundFileDialog.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
-#include "SoundsPage.h"
+#include "options/SoundsPage.h"
 
-#include "GeneralPage.h"
-#include "OptionsHost.h"
-#include "SoundFileDialog.h"
+#include "options/GeneralPage.h"
+#include "options/OptionsHost.h"
+#include "options/SoundFileDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#include "ThemeControls.h"
+#include "options/ThemeControls.h"
 
-#include "OptionsHost.h"
-#include "Settings.h"
-#include "TForm11.h"
+#include "options/OptionsHost.h"
+#include "settings/Settings.h"
+#include "themes/ThemeEditor.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 
 ThemeControls::ThemeControls(OptionsHost& host, QWidget* parent)
     : QWidget(parent), m_host(host), m_store(host.folder()),
-      m_editor(std::make_unique<TForm11>(host.programFolder(), this)) {
+      m_editor(std::make_unique<ThemeEditor>(host.programFolder(), this)) {
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setMaxVisibleItems(10);
@@ -56,7 +56,7 @@ ThemeControls::ThemeControls(OptionsHost& host, QWidget* parent)
     });
     connect(deleteButton, &QPushButton::clicked, this, &ThemeControls::btDeleteClick);
     connect(
-        m_editor.get(), &TForm11::fontApplied, this,
+        m_editor.get(), &ThemeEditor::fontApplied, this,
         [this](const QFont& font, const QColor& color) { m_host.FontDialog1Apply(font, color); });
 }
 

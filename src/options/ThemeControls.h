@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LookValues.h"
-#include "ThemeStore.h"
+#include "themes/LookValues.h"
+#include "themes/ThemeStore.h"
 
 #include <QWidget>
 #include <memory>
@@ -9,7 +9,7 @@
 class OptionsHost;
 class QComboBox;
 class QPushButton;
-class TForm11;
+class ThemeEditor;
 struct Settings;
 
 // The theme row of the Interface page: the sorted theme list, New, Edit and Delete, and the theme
@@ -46,7 +46,7 @@ private:
 
     OptionsHost& m_host;
     ThemeStore m_store;
-    std::unique_ptr<TForm11> m_editor;
+    std::unique_ptr<ThemeEditor> m_editor;
     QComboBox* ComboBox2;
     QPushButton* Button3; // Edit
     QString m_themeId;

@@ -1,7 +1,7 @@
-#include "TimeServerList.h"
+#include "options/TimeServerList.h"
 
-#include "BuiltInTimeServers.h"
-#include "TextLines.h"
+#include "options/BuiltInTimeServers.h"
+#include "settings/TextLines.h"
 
 #include <QStringDecoder>
 #include <algorithm>

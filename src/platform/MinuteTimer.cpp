@@ -1,6 +1,6 @@
-#include "MinuteTimer.h"
+#include "platform/MinuteTimer.h"
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 #include <QDateTime>
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "Clock.h"
-#include "ClockSetter.h"
-#include "DateTimeSettingsTool.h"
-#include "GlobalHotkeys.h"
-#include "ProgramFolder.h"
-#include "RunAtLogon.h"
-#include "Shell.h"
-#include "SingleInstanceMarker.h"
-#include "SoundDevice.h"
-#include "ThreadPriority.h"
-#include "TimeChangeWatcher.h"
-#include "WindowPlace.h"
-#include "WindowSurface.h"
+#include "platform/Clock.h"
+#include "platform/ClockSetter.h"
+#include "platform/DateTimeSettingsTool.h"
+#include "platform/GlobalHotkeys.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RunAtLogon.h"
+#include "platform/Shell.h"
+#include "platform/SingleInstanceMarker.h"
+#include "platform/SoundDevice.h"
+#include "platform/ThreadPriority.h"
+#include "platform/TimeChangeWatcher.h"
+#include "platform/WindowPlace.h"
+#include "platform/WindowSurface.h"
 
 #include <memory>
 

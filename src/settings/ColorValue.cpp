@@ -1,4 +1,4 @@
-#include "ColorValue.h"
+#include "settings/ColorValue.h"
 
 #include <QGuiApplication>
 #include <QPalette>

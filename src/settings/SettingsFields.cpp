@@ -1,7 +1,7 @@
-#include "SettingsFields.h"
+#include "settings/SettingsFields.h"
 
-#include "ColorValue.h"
-#include "SettingsValues.h"
+#include "settings/ColorValue.h"
+#include "settings/SettingsValues.h"
 
 #include <algorithm>
 

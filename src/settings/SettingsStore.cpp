@@ -1,9 +1,9 @@
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-#include "RegularFile.h"
-#include "RunAtLogon.h"
-#include "SettingsFields.h"
-#include "TextLines.h"
+#include "platform/RunAtLogon.h"
+#include "settings/SettingsFields.h"
+#include "settings/TextLines.h"
+#include "util/RegularFile.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "ShortcutWords.h"
+#include "settings/ShortcutWords.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "TextLines.h"
+#include "settings/TextLines.h"
 
 namespace TextLines {
 

@@ -1,6 +1,6 @@
-#include "WindowPlacement.h"
+#include "settings/WindowPlacement.h"
 
-#include "SettingsValues.h"
+#include "settings/SettingsValues.h"
 
 #include <QGuiApplication>
 #include <QRect>

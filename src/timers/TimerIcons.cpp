@@ -1,4 +1,4 @@
-#include "TimerIcons.h"
+#include "timers/TimerIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

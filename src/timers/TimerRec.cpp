@@ -1,4 +1,4 @@
-#include "TimerRec.h"
+#include "timers/TimerRec.h"
 
 double ShownValue(const TimerRec& timer, DateTimeValue now) {
     const double elapsed = now - timer.StartedAt;

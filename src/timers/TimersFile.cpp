@@ -1,6 +1,6 @@
-#include "TimersFile.h"
+#include "timers/TimersFile.h"
 
-#include "RegularFile.h"
+#include "util/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TimerRec.h"
+#include "timers/TimerRec.h"
 
 #include <QLocale>
 #include <QString>

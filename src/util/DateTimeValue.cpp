@@ -1,4 +1,4 @@
-#include "DateTimeValue.h"
+#include "util/DateTimeValue.h"
 
 #include <algorithm>
 #include <cmath>

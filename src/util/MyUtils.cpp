@@ -1,4 +1,4 @@
-#include "MyUtils.h"
+#include "util/MyUtils.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "RegularFile.h"
+#include "util/RegularFile.h"
 
 #include <QFileInfo>
 

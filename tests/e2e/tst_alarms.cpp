@@ -1,7 +1,7 @@
-#include "AlarmNotifier.h"
-#include "AlarmStore.h"
 #include "ClockOnDisplay.h"
-#include "DateTimeValue.h"
+#include "alarms/AlarmNotifier.h"
+#include "alarms/AlarmStore.h"
+#include "util/DateTimeValue.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "HotkeyPresses.h"
 #include "HotkeyRecorder.h"
 #include "PrivateDisplayMain.h"
-#include "X11GlobalHotkeys.h"
 #include "XDisplay.h"
+#include "platform/x11/X11GlobalHotkeys.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>

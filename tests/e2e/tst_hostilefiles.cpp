@@ -1,8 +1,8 @@
 #include "FifoGuard.h"
 #include "ProgramProcess.h"
-#include "SettingsFields.h"
-#include "SettingsStore.h"
 #include "XDisplay.h"
+#include "settings/SettingsFields.h"
+#include "settings/SettingsStore.h"
 
 #include <QFont>
 #include <QFontMetrics>

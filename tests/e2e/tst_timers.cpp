@@ -1,6 +1,6 @@
 #include "ClockOnDisplay.h"
-#include "DateTimeValue.h"
-#include "TimersFile.h"
+#include "timers/TimersFile.h"
+#include "util/DateTimeValue.h"
 
 #include <QDir>
 #include <QFile>

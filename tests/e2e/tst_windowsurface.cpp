@@ -1,10 +1,10 @@
-#include "FakeClock.h"
-#include "NoWindowPlace.h"
-#include "NoWindowSurface.h"
 #include "PrivateDisplayMain.h"
-#include "THorvel.h"
-#include "X11WindowSurface.h"
 #include "XDisplay.h"
+#include "app/ClockWindow.h"
+#include "platform/null/FakeClock.h"
+#include "platform/null/NoWindowPlace.h"
+#include "platform/null/NoWindowSurface.h"
+#include "platform/x11/X11WindowSurface.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -24,10 +24,10 @@ class TestWindowSurface : public QObject {
     NoWindowPlace m_place;
     X11WindowSurface m_x11;
     NoWindowSurface m_none;
-    std::unique_ptr<THorvel> m_direct;
-    std::unique_ptr<THorvel> m_painted;
+    std::unique_ptr<ClockWindow> m_direct;
+    std::unique_ptr<ClockWindow> m_painted;
 
-    void forBoth(const std::function<void(THorvel&)>& step) {
+    void forBoth(const std::function<void(ClockWindow&)>& step) {
         step(*m_direct);
         step(*m_painted);
     }
@@ -85,8 +85,8 @@ class TestWindowSurface : public QObject {
 private slots:
     void init() {
         m_clock.set(QDateTime(QDate(2026, 12, 17), QTime(9, 59, 58)));
-        m_direct = std::make_unique<THorvel>(m_clock, m_place, m_x11);
-        m_painted = std::make_unique<THorvel>(m_clock, m_place, m_none);
+        m_direct = std::make_unique<ClockWindow>(m_clock, m_place, m_x11);
+        m_painted = std::make_unique<ClockWindow>(m_clock, m_place, m_none);
         m_direct->placeAt(DirectAt);
         m_painted->placeAt(PaintedAt);
     }
@@ -111,7 +111,7 @@ private slots:
         QFETCH(int, shadowX);
         QFETCH(int, shadowY);
         const FaceLook look = Look(style, shadowX, shadowY);
-        forBoth([&](THorvel& clock) {
+        forBoth([&](ClockWindow& clock) {
             clock.setFormat(QStringLiteral("h:mm:ss dddd"));
             clock.setLook(look);
             clock.Timer1Timer();
@@ -122,24 +122,24 @@ private slots:
         // colon across a new second, and the colon back.
         for (const qint64 step : {1000, 1000, 60 * 60 * 1000}) {
             m_clock.advance(step);
-            forBoth([](THorvel& clock) { clock.Timer1Timer(); });
+            forBoth([](ClockWindow& clock) { clock.Timer1Timer(); });
             expectSamePixels();
         }
-        forBoth([](THorvel& clock) {
+        forBoth([](ClockWindow& clock) {
             clock.setBlinkColon(true);
             clock.Timer7Timer();
         });
         expectSamePixels();
         m_clock.advance(1000);
-        forBoth([](THorvel& clock) { clock.Timer1Timer(); });
+        forBoth([](ClockWindow& clock) { clock.Timer1Timer(); });
         expectSamePixels();
-        forBoth([](THorvel& clock) { clock.setBlinkColon(false); });
+        forBoth([](ClockWindow& clock) { clock.setBlinkColon(false); });
         expectSamePixels();
     }
 
     // A window over the clock, gone again: the server paints what it uncovers by itself.
     void uncoveredPartsShowTheFace() {
-        forBoth([](THorvel& clock) {
+        forBoth([](ClockWindow& clock) {
             clock.setFormat(QStringLiteral("hh:mm:ss"));
             clock.setLook(Look(FaceLook::Outline));
             clock.Timer1Timer();

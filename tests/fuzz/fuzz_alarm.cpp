@@ -1,8 +1,8 @@
 // The "Alarm" value: records of 416 bytes read from the settings file, every field read and the
 // rules that decide when an alarm rings run on it.
-#include "AlarmRules.h"
-#include "AlarmStore.h"
 #include "FuzzInput.h"
+#include "alarms/AlarmRules.h"
+#include "alarms/AlarmStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray value = FuzzBytes(data, size);

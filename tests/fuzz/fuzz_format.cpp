@@ -1,7 +1,7 @@
 // The format language: a format typed by the user or stored in the settings, applied to any value
 // the clock or a timer gives it.
-#include "DateTimeFormatter.h"
 #include "FuzzInput.h"
+#include "format/DateTimeFormatter.h"
 
 #include <QLocale>
 

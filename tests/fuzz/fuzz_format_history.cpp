@@ -1,8 +1,8 @@
 // The "Time & Date format" value: the drop-down list of the format box, each entry a format the
 // clock may apply.
-#include "DateTimeFormatter.h"
-#include "FormatHistory.h"
 #include "StoredValue.h"
+#include "format/DateTimeFormatter.h"
+#include "format/FormatHistory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const FormatLocale english = FormatLocale::english();

@@ -1,8 +1,8 @@
 // The "Format_Items" value: the format designer's pieces, joined into the format it shows.
-#include "DateTimeFormatter.h"
-#include "FormatPieceList.h"
 #include "FuzzInput.h"
-#include "TextLines.h"
+#include "format/DateTimeFormatter.h"
+#include "format/FormatPieceList.h"
+#include "settings/TextLines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const FormatLocale english = FormatLocale::english();

@@ -1,6 +1,6 @@
 // formats.ini as the format designer reads it from the program folder.
-#include "FormatsFile.h"
 #include "FuzzInput.h"
+#include "format/FormatsFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // A value of the "Options" section as the settings file holds it, read into every field, and the
 // colour and shortcut words read from it as the clock shows them.
-#include "ColorValue.h"
 #include "FuzzInput.h"
-#include "Settings.h"
-#include "SettingsFields.h"
-#include "ShortcutWords.h"
+#include "settings/ColorValue.h"
+#include "settings/Settings.h"
+#include "settings/SettingsFields.h"
+#include "settings/ShortcutWords.h"
 
 #include <QGuiApplication>
 

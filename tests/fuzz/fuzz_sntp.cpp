@@ -1,9 +1,9 @@
 // A datagram that arrives as the SNTP server's reply: the checks the client makes on it and the
 // time it takes from it.
-#include "DateTimeValue.h"
 #include "FuzzInput.h"
-#include "NetTimeValues.h"
-#include "SntpReply.h"
+#include "nettime/NetTimeValues.h"
+#include "nettime/SntpReply.h"
+#include "util/DateTimeValue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Anything but a whole reply is dropped before it is read.

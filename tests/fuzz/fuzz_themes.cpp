@@ -1,7 +1,7 @@
 // themes.ini as the theme list reads it from the program folder: the names, every theme's values,
 // and a theme written into the file and read back.
 #include "FuzzInput.h"
-#include "ThemeStore.h"
+#include "themes/ThemeStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The time protocol's answer: four bytes that the server sends before it closes.
-#include "DateTimeValue.h"
 #include "FuzzInput.h"
-#include "NetTimeValues.h"
+#include "nettime/NetTimeValues.h"
+#include "util/DateTimeValue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A shorter or longer answer is a receive error.

@@ -1,7 +1,7 @@
 // timers.ini as the timers window reads it, under a locale with a decimal point and one with a
 // comma, and what the window shows of each timer.
 #include "FuzzInput.h"
-#include "TimersFile.h"
+#include "timers/TimersFile.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 // The update server's answer, compared with our version.
 #include "FuzzInput.h"
 #include "HorvelVersion.h"
-#include "VersionCompare.h"
+#include "info/VersionCompare.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray answer = FuzzBytes(data, size);

@@ -1,8 +1,8 @@
 #include "HorvelVersion.h"
-#include "LinkOpener.h"
-#include "RecordingShell.h"
-#include "TForm5.h"
 #include "WhenModal.h"
+#include "info/AboutBox.h"
+#include "info/LinkOpener.h"
+#include "platform/null/RecordingShell.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,14 +12,14 @@
 class TestAboutBox : public QObject {
     Q_OBJECT
 
-    static QLabel* label(const TForm5& about, const char* name) {
+    static QLabel* label(const AboutBox& about, const char* name) {
         return about.findChild<QLabel*>(name);
     }
 
 private slots:
     void texts() {
         RecordingShell shell;
-        const TForm5 about("horvel@example.org", "https://horvel.example.org/", shell);
+        const AboutBox about("horvel@example.org", "https://horvel.example.org/", shell);
         QCOMPARE(about.windowTitle(), QString("About"));
         QCOMPARE(label(about, "ProductName")->text(), QString("Horvel"));
         const QString version = label(about, "Version")->text();
@@ -38,7 +38,7 @@ private slots:
     // From the keyboard: Tab reaches each link, Return or Space opens it through the desktop.
     void linksOpenFromTheKeyboard() {
         RecordingShell shell;
-        TForm5 about("horvel@example.org", "https://horvel.example.org/", shell);
+        AboutBox about("horvel@example.org", "https://horvel.example.org/", shell);
         about.show();
         QVERIFY(QTest::qWaitForWindowActive(&about));
         QLabel* mail = label(about, "MailLink");
@@ -70,8 +70,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, result);
         RecordingShell shell;
-        TForm5 about("horvel@example.org", "https://horvel.example.org/", shell);
-        WhenModal<TForm5>(this, [key](TForm5& shown) {
+        AboutBox about("horvel@example.org", "https://horvel.example.org/", shell);
+        WhenModal<AboutBox>(this, [key](AboutBox& shown) {
             auto* ok = shown.findChild<QPushButton*>();
             QVERIFY(ok);
             if (key == 0)

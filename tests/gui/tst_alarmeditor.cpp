@@ -1,13 +1,13 @@
-#include "AlarmEditing.h"
-#include "AlarmList.h"
-#include "CommandLauncher.h"
-#include "DateTimeValue.h"
-#include "FakeClock.h"
-#include "MediaPlayer.h"
-#include "RecordingShell.h"
-#include "RecordingSoundDevice.h"
-#include "TForm3.h"
 #include "WhenModal.h"
+#include "alarms/AlarmEditing.h"
+#include "alarms/AlarmEditor.h"
+#include "alarms/AlarmList.h"
+#include "media/CommandLauncher.h"
+#include "media/MediaPlayer.h"
+#include "platform/null/FakeClock.h"
+#include "platform/null/RecordingShell.h"
+#include "platform/null/RecordingSoundDevice.h"
+#include "util/DateTimeValue.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,10 +41,12 @@ class TestAlarmEditor : public QObject {
     };
 
     // Runs `act` on the alarm editor once it is up, from within the call that opens it.
-    void onEditor(std::function<void(TForm3&)> act) { WhenModal<TForm3>(this, std::move(act)); }
-    static void ok(TForm3& e) { e.findChild<QPushButton*>("Button1")->click(); }
-    static void cancel(TForm3& e) { e.findChild<QPushButton*>("Button2")->click(); }
-    static QRadioButton* radio(TForm3& e, const QString& caption) {
+    void onEditor(std::function<void(AlarmEditor&)> act) {
+        WhenModal<AlarmEditor>(this, std::move(act));
+    }
+    static void ok(AlarmEditor& e) { e.findChild<QPushButton*>("Button1")->click(); }
+    static void cancel(AlarmEditor& e) { e.findChild<QPushButton*>("Button2")->click(); }
+    static QRadioButton* radio(AlarmEditor& e, const QString& caption) {
         for (QRadioButton* r : e.findChildren<QRadioButton*>())
             if (r->text() == caption)
                 return r;
@@ -77,7 +79,7 @@ private slots:
         Fixture f;
         QSignalSpy shown(&f.editing, &AlarmEditing::editorShown);
         QSignalSpy closed(&f.editing, &AlarmEditing::editorClosed);
-        onEditor([](TForm3& e) {
+        onEditor([](AlarmEditor& e) {
             QVERIFY(radio(e, "Every day")->isChecked());
             auto* isDate = e.findChild<QCheckBox*>("isDate");
             QVERIFY(!isDate->isChecked() && !isDate->isEnabled());
@@ -115,7 +117,7 @@ private slots:
     // recurrence for "Every day".
     void recurrenceFollowsDate() {
         Fixture f;
-        onEditor([](TForm3& e) {
+        onEditor([](AlarmEditor& e) {
             auto* isDate = e.findChild<QCheckBox*>("isDate");
             auto* datePicker = e.findChild<QDateEdit*>("DateTimePicker2");
             radio(e, "Every week")->click();
@@ -152,7 +154,7 @@ private slots:
         Fixture f;
         const AlarmRec stored = storedAlarm(recurrence, true);
         f.list.append(stored);
-        onEditor([recurrence](TForm3& e) {
+        onEditor([recurrence](AlarmEditor& e) {
             QVERIFY(radio(e, RecurrenceCaption(recurrence))->isChecked());
             QVERIFY(e.findChild<QCheckBox*>("isDate")->isChecked());
             e.findChild<QLineEdit*>("Edit1")->setText("Coffee");
@@ -179,7 +181,7 @@ private slots:
         Fixture f;
         const AlarmRec stored = storedAlarm(AlarmRec::EveryWeek, true);
         f.list.append(stored);
-        onEditor([](TForm3& e) {
+        onEditor([](AlarmEditor& e) {
             e.findChild<QLineEdit*>("Edit1")->setText("changed");
             e.findChild<QCheckBox*>("cbDelAfter")->click();
             radio(e, "Every day")->click();
@@ -200,7 +202,7 @@ private slots:
     // would pass the limit cannot be typed.
     void textLimits() {
         Fixture f;
-        onEditor([](TForm3& e) {
+        onEditor([](AlarmEditor& e) {
             auto* message = e.findChild<QLineEdit*>("Edit1");
             message->clear();
             QTest::keyClicks(message, QString(63, 'a'));
@@ -224,7 +226,7 @@ private slots:
     void testRunsTheCommand() {
         Fixture f;
         f.shell.programsByName.insert("mytool", "/usr/bin/mytool");
-        onEditor([](TForm3& e) {
+        onEditor([](AlarmEditor& e) {
             e.findChild<QLineEdit*>("Edit2")->setText("mytool --loud");
             e.findChild<QToolButton*>("SpeedButton2")->click();
             cancel(e);
@@ -253,7 +255,7 @@ private slots:
         QFETCH(QString, folder);
         Fixture f;
         QString browsedIn;
-        onEditor([&](TForm3& e) {
+        onEditor([&](AlarmEditor& e) {
             auto* edit = e.findChild<QLineEdit*>("Edit2");
             QMimeData mime;
             mime.setUrls({QUrl::fromLocalFile("/tmp/a b.wav")});
@@ -304,7 +306,7 @@ private slots:
     // Every field is named for screen readers and reached with the keyboard.
     void everyFieldHasAName() {
         Fixture f;
-        onEditor([](TForm3& e) {
+        onEditor([](AlarmEditor& e) {
             for (QWidget* field : e.findChildren<QWidget*>()) {
                 if (!qobject_cast<QAbstractButton*>(field) &&
                     !qobject_cast<QAbstractSpinBox*>(field) && !qobject_cast<QLineEdit*>(field))

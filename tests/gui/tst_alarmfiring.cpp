@@ -1,12 +1,12 @@
-#include "AlarmList.h"
-#include "Alarms.h"
-#include "CommandLauncher.h"
-#include "DateTimeValue.h"
-#include "FakeClock.h"
-#include "MediaPlayer.h"
-#include "ProgramFolder.h"
-#include "RecordingShell.h"
-#include "RecordingSoundDevice.h"
+#include "alarms/AlarmList.h"
+#include "alarms/Alarms.h"
+#include "media/CommandLauncher.h"
+#include "media/MediaPlayer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/null/FakeClock.h"
+#include "platform/null/RecordingShell.h"
+#include "platform/null/RecordingSoundDevice.h"
+#include "util/DateTimeValue.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

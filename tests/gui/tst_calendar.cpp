@@ -1,8 +1,8 @@
-#include "ClockFontDialog.h"
-#include "FakeClock.h"
-#include "Settings.h"
-#include "SettingsStore.h"
-#include "TForm9.h"
+#include "calendar/CalendarWindow.h"
+#include "platform/null/FakeClock.h"
+#include "settings/Settings.h"
+#include "settings/SettingsStore.h"
+#include "widgets/ClockFontDialog.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -21,10 +21,10 @@ class TestCalendar : public QObject {
 
     Settings m_settings;
     FakeClock m_clock{QDateTime(QDate(2026, 3, 10), QTime(9, 30))};
-    std::unique_ptr<TForm9> m_window;
+    std::unique_ptr<CalendarWindow> m_window;
 
-    TForm9& open() {
-        m_window = std::make_unique<TForm9>(m_settings, m_clock);
+    CalendarWindow& open() {
+        m_window = std::make_unique<CalendarWindow>(m_settings, m_clock);
         return *m_window;
     }
     template <typename T> T* find(const char* name) {
@@ -60,7 +60,7 @@ private slots:
 
     // A first opening: today on both sides, the default size and panels, the menu in its order.
     void firstOpening() {
-        TForm9& window = open();
+        CalendarWindow& window = open();
         QCOMPARE(window.windowTitle(), QString("Calendar"));
         for (QCalendarWidget* calendar : {left(), right()})
             QCOMPARE(calendar->selectedDate(), QDate(2026, 3, 10));
@@ -204,10 +204,10 @@ private slots:
 
     // A double click on a day asks for an alarm on that day; the menu item asks for the left date.
     void alarmRequests() {
-        TForm9& window = open();
+        CalendarWindow& window = open();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QSignalSpy spy(&window, &TForm9::addAlarmRequested);
+        QSignalSpy spy(&window, &CalendarWindow::addAlarmRequested);
         right()->setCurrentPage(2026, 12);
         auto* view = right()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
         QVERIFY(view);
@@ -243,7 +243,7 @@ private slots:
     void fontChooser() {
         QFETCH(bool, accept);
         m_settings.CalFSize = 11;
-        TForm9& window = open();
+        CalendarWindow& window = open();
         QCOMPARE(window.font().pointSize(), 11);
         QVERIFY(!window.font().bold());
         chooseFont([&](ClockFontDialog& dialog) {
@@ -273,7 +273,7 @@ private slots:
     // Where the window was left and how wide the left panel was come back in a new window.
     void placementSurvives() {
         {
-            TForm9& window = open();
+            CalendarWindow& window = open();
             window.resize(620, 330);
             window.move(40, 50);
             window.show();
@@ -283,7 +283,7 @@ private slots:
             QTRY_COMPARE(find<QWidget>("Panel1")->width(), 180);
             window.hide();
         }
-        TForm9& window = open();
+        CalendarWindow& window = open();
         QCOMPARE(window.pos(), QPoint(40, 50));
         QCOMPARE(window.size(), QSize(620, 330));
         window.show();
@@ -293,7 +293,7 @@ private slots:
 
     // Esc closes the window, also from a field.
     void escapeCloses() {
-        TForm9& window = open();
+        CalendarWindow& window = open();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         difference()->setFocus();

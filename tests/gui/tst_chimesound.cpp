@@ -1,7 +1,7 @@
-#include "ClockSession.h"
 #include "FakePlatform.h"
-#include "SdlSoundDevice.h"
-#include "SettingsStore.h"
+#include "app/ClockSession.h"
+#include "platform/sdl/SdlSoundDevice.h"
+#include "settings/SettingsStore.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "ClockFace.h"
+#include "face/ClockFace.h"
 
 #include <QImageReader>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ClockFontDialog.h"
+#include "widgets/ClockFontDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

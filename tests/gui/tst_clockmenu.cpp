@@ -1,5 +1,5 @@
-#include "ClockMenu.h"
-#include "CommandTable.h"
+#include "app/ClockMenu.h"
+#include "app/CommandTable.h"
 
 #include <QtTest>
 

@@ -1,14 +1,14 @@
-#include "AlarmStore.h"
-#include "ClockSession.h"
-#include "DateTimeValue.h"
 #include "FakePlatform.h"
-#include "SettingsStore.h"
 #include "StoredOptions.h"
-#include "TForm2.h"
-#include "TForm3.h"
-#include "TForm8.h"
-#include "TForm9.h"
-#include "TimersFile.h"
+#include "alarms/AlarmEditor.h"
+#include "alarms/AlarmStore.h"
+#include "app/ClockSession.h"
+#include "calendar/CalendarWindow.h"
+#include "options/OptionsDialog.h"
+#include "settings/SettingsStore.h"
+#include "timers/TimersFile.h"
+#include "timers/TimersWindow.h"
+#include "util/DateTimeValue.h"
 
 #include <QAction>
 #include <QImageReader>
@@ -406,9 +406,9 @@ private slots:
     void calendarAddsAnAlarm() {
         ClockSession session(makePlatform());
         QVERIFY(session.commands().action(Command::Calendar)->isEnabled());
-        TForm9& calendar = session.calendar();
+        CalendarWindow& calendar = session.calendar();
         QTimer::singleShot(0, this, [] {
-            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<TForm3*>(QApplication::activeModalWidget()),
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<AlarmEditor*>(QApplication::activeModalWidget()),
                                      20000);
             QApplication::activeModalWidget()->findChild<QPushButton*>("Button1")->click();
         });
@@ -429,7 +429,7 @@ private slots:
                           Command::Quick30, Command::Quick45, Command::Quick60,
                           Command::CustomTimer, Command::NewTimer, Command::ShowTimersList})
             QVERIFY(commands.action(c)->isEnabled());
-        TForm8& timers = session.timers();
+        TimersWindow& timers = session.timers();
         QAction* showList = commands.action(Command::ShowTimersList);
         QVERIFY(!timers.isVisible());
         showList->trigger();

@@ -1,7 +1,7 @@
-#include "FakeClock.h"
-#include "NoWindowSurface.h"
-#include "THorvel.h"
-#include "WindowPlace.h"
+#include "app/ClockWindow.h"
+#include "platform/WindowPlace.h"
+#include "platform/null/FakeClock.h"
+#include "platform/null/NoWindowSurface.h"
 
 #include <QtTest>
 
@@ -21,7 +21,7 @@ class TestClockWindow : public QObject {
     NoWindowSurface m_surface;
 
     // The window system reports a new place for the window.
-    static void reportMove(THorvel& clock) {
+    static void reportMove(ClockWindow& clock) {
         QMoveEvent event(clock.pos(), clock.pos());
         QSpontaneKeyEvent::setSpontaneous(&event); // as QTest delivers its mouse events
         qApp->notify(&clock, &event);
@@ -36,9 +36,9 @@ class TestClockWindow : public QObject {
     }
 
     // A window as the session sets it up, not yet refreshed.
-    std::unique_ptr<THorvel> makeWindow(const QString& format = "hh:mm:ss mm-dd-yyy dddd",
-                                        const FaceLook& look = DefaultLook()) {
-        auto window = std::make_unique<THorvel>(m_clock, m_place, m_surface);
+    std::unique_ptr<ClockWindow> makeWindow(const QString& format = "hh:mm:ss mm-dd-yyy dddd",
+                                            const FaceLook& look = DefaultLook()) {
+        auto window = std::make_unique<ClockWindow>(m_clock, m_place, m_surface);
         window->setFormat(format);
         window->setLook(look);
         return window;
@@ -129,8 +129,8 @@ private slots:
         clock->placeAt(QPoint(100, 1));
         clock->Timer1Timer();
         QVERIFY(QTest::qWaitForWindowExposed(clock.get()));
-        QSignalSpy moved(clock.get(), &THorvel::positionChanged);
-        QSignalSpy pressed(clock.get(), &THorvel::pressed);
+        QSignalSpy moved(clock.get(), &ClockWindow::positionChanged);
+        QSignalSpy pressed(clock.get(), &ClockWindow::pressed);
         const QPoint start = clock->pos();
         QTest::mousePress(clock.get(), Qt::LeftButton, modifiers, QPoint(5, 5));
         QTest::mouseMove(clock.get(), QPoint(45, 25));
@@ -152,7 +152,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(clock.get()));
         m_place.at = QPoint(300, 40);
         reportMove(*clock);
-        QSignalSpy moved(clock.get(), &THorvel::positionChanged);
+        QSignalSpy moved(clock.get(), &ClockWindow::positionChanged);
 
         clock->placeAt(QPoint(200, 40));
         reportMove(*clock); // still at the old place, as far as the window system has got
@@ -185,11 +185,11 @@ private slots:
 
     void reportsPointerAndClicks() {
         auto clock = makeWindow();
-        QSignalSpy entered(clock.get(), &THorvel::pointerEntered);
-        QSignalSpy left(clock.get(), &THorvel::pointerLeft);
-        QSignalSpy doubled(clock.get(), &THorvel::doubleClicked);
-        QSignalSpy menu(clock.get(), &THorvel::menuRequested);
-        QSignalSpy close(clock.get(), &THorvel::closeRequested);
+        QSignalSpy entered(clock.get(), &ClockWindow::pointerEntered);
+        QSignalSpy left(clock.get(), &ClockWindow::pointerLeft);
+        QSignalSpy doubled(clock.get(), &ClockWindow::doubleClicked);
+        QSignalSpy menu(clock.get(), &ClockWindow::menuRequested);
+        QSignalSpy close(clock.get(), &ClockWindow::closeRequested);
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(clock.get(), &enter);
         QEvent leave(QEvent::Leave);

@@ -1,5 +1,5 @@
-#include "FakeClock.h"
-#include "TForm12.h"
+#include "format/FormatDesigner.h"
+#include "platform/null/FakeClock.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -51,11 +51,11 @@ private:
     void drop(const QString& mimeType, const QByteArray& data, int row);
 
     FakeClock m_clock;
-    TForm12* m_designer = nullptr;
+    FormatDesigner* m_designer = nullptr;
 };
 
 void TestFormatDesigner::init() {
-    m_designer = new TForm12(Rows, m_clock, FormatLocale::english());
+    m_designer = new FormatDesigner(Rows, m_clock, FormatLocale::english());
 }
 
 void TestFormatDesigner::cleanup() {
@@ -87,7 +87,7 @@ void TestFormatDesigner::drop(const QString& mimeType, const QByteArray& data, i
 void TestFormatDesigner::layout() {
     QCOMPARE(m_designer->windowTitle(), QStringLiteral("Date&Time format designer"));
     QVERIFY(m_designer->hasItems());
-    QVERIFY(!TForm12({}, m_clock, FormatLocale::english()).hasItems());
+    QVERIFY(!FormatDesigner({}, m_clock, FormatLocale::english()).hasItems());
 
     auto* items = child<QTreeWidget>("itemList");
     QCOMPARE(items->topLevelItemCount(), Rows.size());
@@ -208,10 +208,10 @@ void TestFormatDesigner::drops() {
     QVERIFY(QTest::qWaitForWindowExposed(m_designer));
     auto* list = child<QListWidget>("formatList");
     if (fromItems) {
-        drop(TForm12::PieceMimeType, Rows.at(dragged).format.toUtf8(), target);
+        drop(FormatDesigner::PieceMimeType, Rows.at(dragged).format.toUtf8(), target);
     } else {
         list->setCurrentRow(dragged);
-        drop(TForm12::EntryMimeType, QByteArray::number(dragged), target);
+        drop(FormatDesigner::EntryMimeType, QByteArray::number(dragged), target);
     }
     QCOMPARE(Entries(list), expected);
     QCOMPARE(list->currentRow(), selected);

@@ -1,4 +1,4 @@
-#include "FormatTemplateMenu.h"
+#include "format/FormatTemplateMenu.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "GlyphLine.h"
+#include "face/GlyphLine.h"
 
 #include <QtTest>
 
@@ -45,8 +45,8 @@ private slots:
         QTest::newRow("text outside Latin-1 is laid out whole")
             << kerned << QStringList{"12→34", "12→35", "13→35"} << 3;
         QTest::newRow("one character") << kerned << QStringList{"1", "2", "3", "A", "V"} << 1;
-        QTest::newRow("a minute, second by second") << clock << SecondsFrom(QTime(9, 59, 50), 72)
-                                                     << 1;
+        QTest::newRow("a minute, second by second")
+            << clock << SecondsFrom(QTime(9, 59, 50), 72) << 1;
     }
 
     void changesMatchWholeLayouts() {

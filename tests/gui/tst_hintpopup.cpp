@@ -1,4 +1,4 @@
-#include "TForm15.h"
+#include "app/HotkeyHintPopup.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -16,7 +16,7 @@ class TestHintPopup : public QObject {
 
 private slots:
     void opensUnderTheClockWithItsPanels() {
-        TForm15 popup(captions("main ", 7), captions("quick ", 7));
+        HotkeyHintPopup popup(captions("main ", 7), captions("quick ", 7));
         const QRect clock(300, 40, 200, 25);
         popup.ShowUnder(clock, "Shift+Ctrl+F12\r(none)\r", "(none)\r", false);
         QCOMPARE(popup.pos(), QPoint(300, 40 + 25 + 10));
@@ -36,8 +36,8 @@ private slots:
     }
 
     void quickPanelComesAndGoes() {
-        TForm15 popup(captions("main ", 7), captions("quick ", 7));
-        QSignalSpy expired(&popup, &TForm15::expired);
+        HotkeyHintPopup popup(captions("main ", 7), captions("quick ", 7));
+        QSignalSpy expired(&popup, &HotkeyHintPopup::expired);
         popup.ShowUnder(QRect(0, 0, 100, 20), "", "", true);
         QVERIFY(popup.Timer1->isActive());
         popup.Timer1->setInterval(0);

@@ -1,8 +1,8 @@
-#include "HotkeyEdit.h"
-#include "HotkeyKeys.h"
-#include "HotkeysPage.h"
-#include "Settings.h"
-#include "ShortcutWords.h"
+#include "options/HotkeyEdit.h"
+#include "options/HotkeyKeys.h"
+#include "options/HotkeysPage.h"
+#include "settings/Settings.h"
+#include "settings/ShortcutWords.h"
 
 #include <QCheckBox>
 #include <QDialog>

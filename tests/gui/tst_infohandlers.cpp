@@ -1,9 +1,9 @@
-#include "ClockSession.h"
 #include "FakePlatform.h"
-#include "SettingsStore.h"
 #include "StoredOptions.h"
-#include "TForm5.h"
 #include "WhenModal.h"
+#include "app/ClockSession.h"
+#include "info/AboutBox.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QDir>
@@ -32,7 +32,7 @@ private slots:
         ClockSession session(fakes().platform);
         QVERIFY(session.commands().action(Command::About)->isEnabled());
         QString mail;
-        WhenModal<TForm5>(this, [&](TForm5& about) {
+        WhenModal<AboutBox>(this, [&](AboutBox& about) {
             mail = about.findChild<QLabel*>("MailLink")->text();
             about.accept();
         });

@@ -1,9 +1,9 @@
-#include "BuiltInTimeServers.h"
-#include "InternetPage.h"
-#include "Settings.h"
-#include "SettingsStore.h"
-#include "TextLines.h"
-#include "TimeServerList.h"
+#include "options/BuiltInTimeServers.h"
+#include "options/InternetPage.h"
+#include "options/TimeServerList.h"
+#include "settings/Settings.h"
+#include "settings/SettingsStore.h"
+#include "settings/TextLines.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,17 +1,17 @@
-#include "AlarmList.h"
-#include "AlarmsPage.h"
-#include "ClockSession.h"
 #include "FakePlatform.h"
-#include "GeneralPage.h"
-#include "InterfacePage.h"
-#include "SettingsStore.h"
-#include "SoundFileDialog.h"
-#include "SoundsPage.h"
 #include "StoredOptions.h"
-#include "TForm2.h"
-#include "TForm3.h"
-#include "ThemeControls.h"
 #include "WhenModal.h"
+#include "alarms/AlarmEditor.h"
+#include "alarms/AlarmList.h"
+#include "app/ClockSession.h"
+#include "options/AlarmsPage.h"
+#include "options/GeneralPage.h"
+#include "options/InterfacePage.h"
+#include "options/OptionsDialog.h"
+#include "options/SoundFileDialog.h"
+#include "options/SoundsPage.h"
+#include "options/ThemeControls.h"
+#include "settings/SettingsStore.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -57,16 +57,18 @@ class TestOptionsDialog : public QObject {
         m_session->commands().run(Command::Options);
     }
     // Runs `act` on the alarm editor once it is up, from within the call that opens it.
-    void onEditor(std::function<void(TForm3&)> act) { WhenModal<TForm3>(this, std::move(act)); }
-    static void editorButton(TForm3& editor, const char* name) {
+    void onEditor(std::function<void(AlarmEditor&)> act) {
+        WhenModal<AlarmEditor>(this, std::move(act));
+    }
+    static void editorButton(AlarmEditor& editor, const char* name) {
         editor.findChild<QPushButton*>(QString::fromLatin1(name))->click();
     }
     // The Options dialog shown on its Alarms page, with one new alarm made there.
-    TForm2& dialogWithNewAlarm() {
-        TForm2& dialog = start().options();
+    OptionsDialog& dialogWithNewAlarm() {
+        OptionsDialog& dialog = start().options();
         dialog.show();
-        dialog.showPage(TForm2::Alarms);
-        onEditor([](TForm3& e) { editorButton(e, "Button1"); });
+        dialog.showPage(OptionsDialog::Alarms);
+        onEditor([](AlarmEditor& e) { editorButton(e, "Button1"); });
         onPage<QPushButton>("Button1")->click();
         return dialog;
     }
@@ -159,13 +161,13 @@ private slots:
 
     void pagesWrapAndBoxesDepend() {
         ClockSession& session = start();
-        TForm2& dialog = session.options();
+        OptionsDialog& dialog = session.options();
         dialog.show();
-        QCOMPARE(dialog.currentPage(), int(TForm2::General));
+        QCOMPARE(dialog.currentPage(), int(OptionsDialog::General));
         dialog.prevtab1Click();
-        QCOMPARE(dialog.currentPage(), int(TForm2::Hotkeys));
+        QCOMPARE(dialog.currentPage(), int(OptionsDialog::Hotkeys));
         dialog.nexttab1Click();
-        QCOMPARE(dialog.currentPage(), int(TForm2::General));
+        QCOMPARE(dialog.currentPage(), int(OptionsDialog::General));
 
         auto* tray = find<QCheckBox>("CheckShowTrayIcon");
         auto* hidden = find<QCheckBox>("cbHidden");
@@ -234,7 +236,7 @@ private slots:
 
     // The list's shortcut menu, also reached by its keys: Enter modifies, Del deletes, Ins adds.
     void alarmsByKeyboard() {
-        TForm2& dialog = dialogWithNewAlarm();
+        OptionsDialog& dialog = dialogWithNewAlarm();
         auto* view = onPage<QListView>("ListBox1");
         QStringList items;
         for (const QAction* action : view->actions())
@@ -245,7 +247,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         view->setFocus();
         QSignalSpy shown(&m_session->alarmEditing(), &AlarmEditing::editorShown);
-        onEditor([](TForm3& e) {
+        onEditor([](AlarmEditor& e) {
             e.findChild<QLineEdit*>("Edit1")->setText("Modified");
             editorButton(e, "Button1");
         });
@@ -258,7 +260,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClick(view, Qt::Key_Delete);
         QVERIFY(m_session->alarmList().isEmpty());
-        onEditor([](TForm3& e) { editorButton(e, "Button1"); });
+        onEditor([](AlarmEditor& e) { editorButton(e, "Button1"); });
         QTest::keyClick(view, Qt::Key_Insert);
         QCOMPARE(m_session->alarmList().count(), 1);
         dialog.reject();
@@ -276,7 +278,7 @@ private slots:
     void alarmsCancelRestores() {
         QFETCH(QString, how);
         QFETCH(int, alarms);
-        TForm2& dialog = dialogWithNewAlarm();
+        OptionsDialog& dialog = dialogWithNewAlarm();
         QCOMPARE(m_session->alarmList().count(), 1);
         if (how == "cancel")
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
@@ -290,15 +292,15 @@ private slots:
 
     // While the editor is up the list is white; then it has its own colour again.
     void alarmListWhileEditing() {
-        TForm2& dialog = start().options();
+        OptionsDialog& dialog = start().options();
         dialog.show();
-        dialog.showPage(TForm2::Alarms);
+        dialog.showPage(OptionsDialog::Alarms);
         auto* view = onPage<QListView>("ListBox1");
         QPalette yellow = view->palette();
         yellow.setColor(QPalette::Base, Qt::yellow);
         view->setPalette(yellow);
         QColor during;
-        onEditor([&](TForm3& e) {
+        onEditor([&](AlarmEditor& e) {
             during = view->palette().color(QPalette::Base);
             editorButton(e, "Button2");
         });
@@ -320,7 +322,7 @@ private slots:
         QVERIFY(commands.action(Command::NewAlarm)->isEnabled());
         session.options(); // the page follows the list even while the dialog is closed
         for (int i = 0; i < 2; ++i) {
-            onEditor([&](TForm3& e) {
+            onEditor([&](AlarmEditor& e) {
                 QVERIFY(commands.dialogBusy());
                 commands.run(Command::Options);
                 editorButton(e, "Button1");
@@ -341,7 +343,7 @@ private slots:
     // Every field of the pages is named for screen readers, by its label or its own caption.
     void everyFieldHasAName() {
         ClockSession& session = start();
-        TForm2& dialog = session.options();
+        OptionsDialog& dialog = session.options();
         dialog.show();
         for (QWidget* field : dialog.findChildren<QWidget*>()) {
             if (!qobject_cast<QComboBox*>(field) && !qobject_cast<QSlider*>(field) &&

@@ -1,10 +1,10 @@
-#include "ClockSession.h"
 #include "FakePlatform.h"
-#include "InternetPage.h"
-#include "SettingsStore.h"
 #include "StoredOptions.h"
-#include "TForm2.h"
-#include "TForm7.h"
+#include "app/ClockSession.h"
+#include "nettime/SyncWindow.h"
+#include "options/InternetPage.h"
+#include "options/OptionsDialog.h"
+#include "settings/SettingsStore.h"
 
 #include <QCheckBox>
 #include <QtTest>
@@ -16,11 +16,11 @@ namespace {
 struct SyncWindowWatcher : QObject {
     int shown = 0;
     std::function<void()> during;
-    explicit SyncWindowWatcher(TForm7& window) { window.installEventFilter(this); }
+    explicit SyncWindowWatcher(SyncWindow& window) { window.installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             ++shown;
-            auto* window = static_cast<TForm7*>(watched);
+            auto* window = static_cast<SyncWindow*>(watched);
             QTimer::singleShot(0, window, [this, window] {
                 if (during)
                     std::exchange(during, nullptr)();
@@ -140,7 +140,7 @@ private slots:
         StoreOption("inet_when", "0");
         Start(At(16, 10, 20));
         QVERIFY(m_session->schedule().isChecking());
-        TForm2& options = m_session->options();
+        OptionsDialog& options = m_session->options();
         options.internet().findChild<QCheckBox*>("CheckBox5")->setChecked(false);
         options.ApplyButtonClick();
         QVERIFY(!m_session->schedule().isChecking());

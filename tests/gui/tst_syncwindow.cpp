@@ -1,13 +1,13 @@
 #include "ChronyServer.h"
-#include "DateTimeValue.h"
-#include "FakeClock.h"
 #include "LoopbackResolver.h"
-#include "RecordingClockSetter.h"
-#include "Settings.h"
-#include "TForm7.h"
-#include "TSNTPClient.h"
-#include "TTime37.h"
 #include "WhenModal.h"
+#include "nettime/SntpClient.h"
+#include "nettime/SyncWindow.h"
+#include "nettime/TimeProtocolClient.h"
+#include "platform/null/FakeClock.h"
+#include "platform/null/RecordingClockSetter.h"
+#include "settings/Settings.h"
+#include "util/DateTimeValue.h"
 
 #include <QMessageBox>
 #include <QTcpServer>
@@ -39,7 +39,7 @@ class TestSyncWindow : public QObject {
     RecordingClockSetter m_setter;
     LoopbackResolver m_resolver;
     Settings m_settings;
-    std::unique_ptr<TForm7> m_window;
+    std::unique_ptr<SyncWindow> m_window;
 
     // Shows the window and waits until the session has ended and the window has gone.
     QString RunSession() {
@@ -54,16 +54,16 @@ private slots:
         m_settings = Settings();
         m_settings.server = "127.0.0.1";
         m_settings.inet_timeout = 5000;
-        m_window = std::make_unique<TForm7>(m_settings, m_clock, m_setter, m_resolver);
+        m_window = std::make_unique<SyncWindow>(m_settings, m_clock, m_setter, m_resolver);
     }
 
     void texts() {
-        QCOMPARE(TForm7::ErrorText("Winsock error #", 10048), QString("Winsock error #2740"));
-        QCOMPARE(TForm7::ErrorText("Winsock error #", 0), QString("Winsock error #0000"));
-        QCOMPARE(TForm7::ErrorText("Data error #", 0xAB), QString("Data error #00AB"));
-        QCOMPARE(TForm7::WindowTimeout(5000), 10000);
-        QCOMPARE(TForm7::WindowTimeout(INT_MAX), INT_MAX);
-        QVERIFY(TForm7::WindowTimeout(0) > 0); // a session without a time-out still ends
+        QCOMPARE(SyncWindow::ErrorText("Winsock error #", 10048), QString("Winsock error #2740"));
+        QCOMPARE(SyncWindow::ErrorText("Winsock error #", 0), QString("Winsock error #0000"));
+        QCOMPARE(SyncWindow::ErrorText("Data error #", 0xAB), QString("Data error #00AB"));
+        QCOMPARE(SyncWindow::WindowTimeout(5000), 10000);
+        QCOMPARE(SyncWindow::WindowTimeout(INT_MAX), INT_MAX);
+        QVERIFY(SyncWindow::WindowTimeout(0) > 0); // a session without a time-out still ends
         QCOMPARE(m_window->windowTitle(), QString("Getting Time from the Internet"));
     }
 
@@ -76,7 +76,7 @@ private slots:
         QVERIFY(chronyd.start());
         m_window->sntp().setHostPort(QString::number(chronyd.port()));
         // The fake clock takes the real time less 2.6 s just as the answer comes in.
-        connect(&m_window->sntp(), &TSNTPClient::OnDataAvailable, this,
+        connect(&m_window->sntp(), &SntpClient::OnDataAvailable, this,
                 [this] { m_clock.set(QDateTime::currentDateTimeUtc().addMSecs(-2600)); });
         QString result;
         // The server answers a moment after it has started.
@@ -203,7 +203,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tcp.hasPendingConnections(), Ceiling);
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
         QVERIFY(!m_window->isVisible());
-        QSignalSpy answered(&m_window->time37(), &TTime37::OnDataAvailableExt);
+        QSignalSpy answered(&m_window->time37(), &TimeProtocolClient::OnDataAvailableExt);
         QTcpSocket* peer = tcp.nextPendingConnection();
         const quint32 seconds = quint32((Value(m_clock.utcNow()) - 2.0) * 86400.0);
         const char answer[4] = {char(seconds >> 24), char(seconds >> 16), char(seconds >> 8),

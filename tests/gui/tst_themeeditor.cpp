@@ -1,4 +1,4 @@
-#include "TForm11.h"
+#include "themes/ThemeEditor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,13 +53,13 @@ void TestThemeEditor::roundTrip_data() {
 
 void TestThemeEditor::roundTrip() {
     QFETCH(LookValues, look);
-    TForm11 editor(QDir::tempPath());
+    ThemeEditor editor(QDir::tempPath());
     editor.setLook(look);
     QVERIFY(editor.look() == look);
 }
 
 void TestThemeEditor::controlsEditTheLook() {
-    TForm11 editor(QDir::tempPath());
+    ThemeEditor editor(QDir::tempPath());
     editor.setLook(LookValues());
     editor.findChild<QCheckBox*>(QStringLiteral("FGBitMapCheckBox"))->setChecked(true);
     editor.findChild<QLineEdit*>(QStringLiteral("FGBitMapEdit"))->setText(QStringLiteral("/a.png"));
@@ -83,7 +83,7 @@ void TestThemeEditor::sampleShowsFontOnBorderColour() {
     look.FName = QStringLiteral("Liberation Sans");
     look.FSize = 16;
     look.Color = 0x0000FF; // red
-    TForm11 editor(QDir::tempPath());
+    ThemeEditor editor(QDir::tempPath());
     editor.setLook(look);
     auto* sample = editor.findChild<QLabel*>(QStringLiteral("Panel2"));
     QCOMPARE(sample->text(), QStringLiteral("Liberation Sans, 16"));
@@ -96,9 +96,9 @@ void TestThemeEditor::applySendsTheFont() {
     look.FName = QStringLiteral("Liberation Mono");
     look.FSize = 11;
     look.FontStyle = 1;
-    TForm11 editor(QDir::tempPath());
+    ThemeEditor editor(QDir::tempPath());
     editor.setLook(look);
-    QSignalSpy applied(&editor, &TForm11::fontApplied);
+    QSignalSpy applied(&editor, &ThemeEditor::fontApplied);
     editor.findChild<QAbstractButton*>(QStringLiteral("Button5"))->click();
     QCOMPARE(applied.count(), 1);
     const QFont font = applied.at(0).at(0).value<QFont>();
@@ -110,7 +110,7 @@ void TestThemeEditor::applySendsTheFont() {
 
 // Each editable field is named by a label whose buddy it is.
 void TestThemeEditor::everyFieldHasItsLabel() {
-    TForm11 editor(QDir::tempPath());
+    ThemeEditor editor(QDir::tempPath());
     QSet<QWidget*> buddies;
     const QList<QLabel*> labels = editor.findChildren<QLabel*>();
     for (QLabel* label : labels) {
@@ -124,7 +124,7 @@ void TestThemeEditor::everyFieldHasItsLabel() {
 }
 
 void TestThemeEditor::tabReachesEveryControl() {
-    TForm11 editor(QDir::tempPath());
+    ThemeEditor editor(QDir::tempPath());
     editor.show();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     QSet<QString> reached;

@@ -1,11 +1,11 @@
-#include "DateTimeValue.h"
-#include "FakeClock.h"
-#include "Settings.h"
-#include "TForm13.h"
-#include "TForm8.h"
-#include "TimerIcons.h"
-#include "TimersFile.h"
 #include "WhenModal.h"
+#include "platform/null/FakeClock.h"
+#include "settings/Settings.h"
+#include "timers/TimerEditor.h"
+#include "timers/TimerIcons.h"
+#include "timers/TimersFile.h"
+#include "timers/TimersWindow.h"
+#include "util/DateTimeValue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,16 +72,17 @@ class TestTimersWindow : public QObject {
     QTemporaryDir m_dir;
     Settings m_settings;
     FakeClock m_clock{Start};
-    std::unique_ptr<TForm8> m_window;
+    std::unique_ptr<TimersWindow> m_window;
 
     QString file() const { return m_dir.filePath(QStringLiteral("timers.ini")); }
 
-    TForm8& open(const TimerList& stored = {}) {
+    TimersWindow& open(const TimerList& stored = {}) {
         if (!stored.empty())
             TimersFile::SaveTimers(file(), stored, QLocale::c());
         FormatLocale format = FormatLocale::english();
         format.longTimeFormat = QStringLiteral("h:mm:ss");
-        m_window = std::make_unique<TForm8>(m_settings, m_clock, format, QLocale::c(), file());
+        m_window =
+            std::make_unique<TimersWindow>(m_settings, m_clock, format, QLocale::c(), file());
         m_window->setKeyboardModifiers([] { return Qt::NoModifier; });
         return *m_window;
     }
@@ -98,7 +99,7 @@ class TestTimersWindow : public QObject {
 
     // What the editor proposes, then OK or Cancel.
     void inEditor(QString* caption, QTime* time, bool accept) {
-        WhenModal<TForm13>(this, [=](TForm13& editor) {
+        WhenModal<TimerEditor>(this, [=](TimerEditor& editor) {
             *caption = editor.findChild<QLineEdit*>("edCaption")->text();
             *time = editor.findChild<QTimeEdit*>("edTime")->time();
             QVERIFY(editor.findChild<QRadioButton*>("countdownButton")->isChecked());
@@ -118,9 +119,9 @@ private slots:
     // A countdown of ten seconds finishes once it shows at most one second: one box, the
     // finished icon, still in the list, and a tick while the box is up does not finish it again.
     void countdownFinishesOnce() {
-        TForm8& w = open({timer(0, 1, seconds(10), now())});
+        TimersWindow& w = open({timer(0, 1, seconds(10), now())});
         QVERIFY(w.tick().isActive());
-        QSignalSpy shown(&w, &TForm8::visibilityChanged);
+        QSignalSpy shown(&w, &TimersWindow::visibilityChanged);
         BoxCloser boxes;
         m_clock.advance(5000);
         w.Timer1Timer();
@@ -148,7 +149,7 @@ private slots:
 
     // A countdown that ran out while the program was not running finishes at the first tick.
     void ranOutWhileStopped() {
-        TForm8& w = open({timer(0, 1, seconds(600), now() - 1.0 / 24)});
+        TimersWindow& w = open({timer(0, 1, seconds(600), now() - 1.0 / 24)});
         BoxCloser boxes;
         w.Timer1Timer();
         w.Timer1Timer();
@@ -157,7 +158,7 @@ private slots:
     }
 
     void stopwatchPauseAndResume() {
-        TForm8& w = open({timer(1, 1, 0, now())});
+        TimersWindow& w = open({timer(1, 1, 0, now())});
         select(0);
         QCOMPARE(iconImage(), stateImage(TimerIcons::RunningStopwatch));
         m_clock.advance(5000);
@@ -189,7 +190,7 @@ private slots:
         QFETCH(double, value);
         TimerRec t = timer(0, running, value, now());
         t.InitialValue = seconds(600);
-        TForm8& w = open({t});
+        TimersWindow& w = open({t});
         select(0);
         m_clock.advance(120000);
         w.Reset1Click();
@@ -211,10 +212,10 @@ private slots:
     }
     void edit() {
         QFETCH(bool, accept);
-        TForm8& w = open({timer(0, 1, seconds(600), now())});
+        TimersWindow& w = open({timer(0, 1, seconds(600), now())});
         select(0);
         int heldRunning = -1;
-        WhenModal<TForm13>(this, [&](TForm13& editor) {
+        WhenModal<TimerEditor>(this, [&](TimerEditor& editor) {
             heldRunning = w.timers()[0].Running;
             QCOMPARE(editor.findChild<QTimeEdit*>("edTime")->time(), QTime(0, 10));
             editor.findChild<QLineEdit*>("edCaption")->setText("Coffee");
@@ -235,7 +236,7 @@ private slots:
 
     // With no timer only adding works, and nothing ticks.
     void commandsFollowTheList() {
-        TForm8& w = open();
+        TimersWindow& w = open();
         const QStringList commands = {"Edit1", "Delete1", "StartPause1", "Reset1"};
         const QStringList buttons = {"ToolButton2", "ToolButton3", "ToolButton5", "ToolButton6"};
         const auto enabled = [&](bool on) {
@@ -258,7 +259,7 @@ private slots:
     }
 
     void showToolbar() {
-        TForm8& w = open();
+        TimersWindow& w = open();
         w.ShowList();
         auto* toolbar = w.findChild<QToolBar*>("ToolBar1");
         auto* item = w.findChild<QAction*>("Showtoolbar1");
@@ -273,7 +274,7 @@ private slots:
 
     // A prefilled hour says 60 minutes and starts at 01:00:00.
     void addWithPrefilledHour() {
-        TForm8& w = open();
+        TimersWindow& w = open();
         w.setPrefillMinutes(59);
         QString caption;
         QTime time;
@@ -289,8 +290,8 @@ private slots:
     }
 
     void quickHour() {
-        TForm8& w = open();
-        QSignalSpy shown(&w, &TForm8::visibilityChanged);
+        TimersWindow& w = open();
+        QSignalSpy shown(&w, &TimersWindow::visibilityChanged);
         w.findChild<QAction*>("N1hour1")->trigger();
         QCOMPARE(w.timers().size(), size_t(1));
         QCOMPARE(w.timers()[0].Caption, QStringLiteral("Fast alarm message after 60 minutes!"));
@@ -314,7 +315,7 @@ private slots:
         QFETCH(bool, accept);
         QFETCH(QString, message);
         m_settings.AskMessage = true;
-        TForm8& w = open();
+        TimersWindow& w = open();
         QString title;
         WhenModal<QInputDialog>(this, [&](QInputDialog& query) {
             title = query.windowTitle();
@@ -331,7 +332,7 @@ private slots:
 
     // With Shift held a quick reminder opens the editor; nothing exists before its OK.
     void shiftOpensTheEditor() {
-        TForm8& w = open();
+        TimersWindow& w = open();
         w.setKeyboardModifiers([] { return Qt::ShiftModifier; });
         QString caption;
         QTime time;
@@ -346,7 +347,7 @@ private slots:
     // A cancelled Shift-click leaves its length for "New Timer..."; the window's own
     // "Custom..." starts from nothing.
     void prefillStaysAfterCancel() {
-        TForm8& w = open();
+        TimersWindow& w = open();
         w.setKeyboardModifiers([] { return Qt::ShiftModifier; });
         QString caption;
         QTime time;
@@ -366,7 +367,7 @@ private slots:
 
     // A hotkey's own Shift does not open the editor.
     void hotkeyWithShiftStartsAtOnce() {
-        TForm8& w = open();
+        TimersWindow& w = open();
         w.setKeyboardModifiers([] { return Qt::ShiftModifier; });
         w.N1hour1Click(10, true);
         QCOMPARE(w.timers().size(), size_t(1));

@@ -1,11 +1,11 @@
-#include "BusyIndicator.h"
 #include "HorvelVersion.h"
 #include "LoopbackHttpd.h"
-#include "ProgramInfo.h"
-#include "RecordingShell.h"
-#include "Settings.h"
-#include "TForm14.h"
 #include "WhenModal.h"
+#include "info/ProgramInfo.h"
+#include "info/UpdateWaitPanel.h"
+#include "platform/null/RecordingShell.h"
+#include "settings/Settings.h"
+#include "widgets/BusyIndicator.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -106,7 +106,7 @@ private slots:
         bool messageShown = false;
         QObject scope;
         OnMessageBox(&scope, [&](QMessageBox&) { messageShown = true; });
-        WhenModal<TForm14>(this, [](TForm14& panel) {
+        WhenModal<UpdateWaitPanel>(this, [](UpdateWaitPanel& panel) {
             QCOMPARE(panel.windowTitle(), QString("Update checker"));
             QVERIFY(!(panel.windowFlags() & Qt::WindowCloseButtonHint));
             QCOMPARE(panel.findChild<QLabel*>()->text(), QString("Checking for a new version..."));

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "FakeClock.h"
-#include "FakeGlobalHotkeys.h"
-#include "FixedDateTimeTool.h"
-#include "ManualTimeChangeWatcher.h"
-#include "MemoryRunAtLogon.h"
-#include "NoWindowPlace.h"
-#include "NoWindowSurface.h"
-#include "Platform.h"
-#include "RecordingClockSetter.h"
-#include "RecordingShell.h"
-#include "RecordingSoundDevice.h"
-#include "RecordingThreadPriority.h"
+#include "platform/Platform.h"
+#include "platform/null/FakeClock.h"
+#include "platform/null/FakeGlobalHotkeys.h"
+#include "platform/null/FixedDateTimeTool.h"
+#include "platform/null/ManualTimeChangeWatcher.h"
+#include "platform/null/MemoryRunAtLogon.h"
+#include "platform/null/NoWindowPlace.h"
+#include "platform/null/NoWindowSurface.h"
+#include "platform/null/RecordingClockSetter.h"
+#include "platform/null/RecordingShell.h"
+#include "platform/null/RecordingSoundDevice.h"
+#include "platform/null/RecordingThreadPriority.h"
 
 // A platform made of fakes, with the program folder in the test's temporary directory. The
 // pointers stay valid while `platform` lives; `sound` is null when another device was handed in.

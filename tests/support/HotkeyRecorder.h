@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GlobalHotkeys.h"
 #include "HotkeyPresses.h"
+#include "platform/GlobalHotkeys.h"
 
 #include <QSignalSpy>
 #include <QtTest>

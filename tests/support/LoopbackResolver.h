@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HostResolver.h"
+#include "nettime/HostResolver.h"
 
 #include <QHash>
 

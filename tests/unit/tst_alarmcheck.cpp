@@ -1,8 +1,8 @@
-#include "AlarmList.h"
-#include "AlarmRules.h"
-#include "DateTimeValue.h"
-#include "FakeClock.h"
-#include "TAlarmThread.h"
+#include "alarms/AlarmCheck.h"
+#include "alarms/AlarmList.h"
+#include "alarms/AlarmRules.h"
+#include "platform/null/FakeClock.h"
+#include "util/DateTimeValue.h"
 
 #include <QtTest>
 #include <cmath>
@@ -47,11 +47,11 @@ struct Bench {
     AlarmList list;
     QStringList fired;
     std::function<void(const AlarmRec&)> onFire;
-    TAlarmThread checker{list, clock, [this](const AlarmRec& r) {
-                             fired << r.message();
-                             if (onFire)
-                                 onFire(r);
-                         }};
+    AlarmCheck checker{list, clock, [this](const AlarmRec& r) {
+                           fired << r.message();
+                           if (onFire)
+                               onFire(r);
+                       }};
 };
 
 QDateTime At(QDate day, int hour, int minute, int second = 0) {

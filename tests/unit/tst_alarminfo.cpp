@@ -1,6 +1,6 @@
-#include "AlarmInfo.h"
-#include "AlarmRec.h"
-#include "DateTimeValue.h"
+#include "alarms/AlarmInfo.h"
+#include "alarms/AlarmRec.h"
+#include "util/DateTimeValue.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "AlarmList.h"
-#include "AlarmRec.h"
-#include "AlarmStore.h"
-#include "DateTimeValue.h"
+#include "alarms/AlarmList.h"
+#include "alarms/AlarmRec.h"
+#include "alarms/AlarmStore.h"
+#include "util/DateTimeValue.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

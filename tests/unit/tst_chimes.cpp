@@ -1,8 +1,8 @@
-#include "ChimeRules.h"
-#include "Chimes.h"
-#include "FakeClock.h"
-#include "MediaPlayer.h"
-#include "RecordingSoundDevice.h"
+#include "chimes/ChimeRules.h"
+#include "chimes/Chimes.h"
+#include "media/MediaPlayer.h"
+#include "platform/null/FakeClock.h"
+#include "platform/null/RecordingSoundDevice.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "ClockCorrection.h"
-#include "FormatLocale.h"
+#include "format/FormatLocale.h"
+#include "nettime/ClockCorrection.h"
 
 #include <QtTest>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "CommandLauncher.h"
-#include "DesktopShell.h"
-#include "MediaPlayer.h"
-#include "RecordingShell.h"
-#include "RecordingSoundDevice.h"
+#include "media/CommandLauncher.h"
+#include "media/MediaPlayer.h"
+#include "platform/linux/DesktopShell.h"
+#include "platform/null/RecordingShell.h"
+#include "platform/null/RecordingSoundDevice.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "DesktopDateTimeTool.h"
+#include "platform/linux/DesktopDateTimeTool.h"
 
 #include <QtTest>
 

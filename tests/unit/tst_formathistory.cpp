@@ -1,5 +1,5 @@
-#include "FormatHistory.h"
-#include "TextLines.h"
+#include "format/FormatHistory.h"
+#include "settings/TextLines.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

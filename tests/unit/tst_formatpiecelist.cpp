@@ -1,4 +1,4 @@
-#include "FormatPieceList.h"
+#include "format/FormatPieceList.h"
 
 #include <QTest>
 

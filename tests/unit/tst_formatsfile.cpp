@@ -1,5 +1,5 @@
-#include "DateTimeFormatter.h"
-#include "FormatsFile.h"
+#include "format/DateTimeFormatter.h"
+#include "format/FormatsFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "DateTimeFormatter.h"
+#include "format/DateTimeFormatter.h"
 
 #include <QTest>
 #include <limits>

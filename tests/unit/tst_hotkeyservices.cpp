@@ -1,6 +1,6 @@
-#include "FakeGlobalHotkeys.h"
-#include "VirtualKeysyms.h"
-#include "X11GlobalHotkeys.h"
+#include "platform/null/FakeGlobalHotkeys.h"
+#include "platform/x11/VirtualKeysyms.h"
+#include "platform/x11/X11GlobalHotkeys.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "MediaPlayer.h"
-#include "RecordingSoundDevice.h"
-#include "SdlSoundDevice.h"
+#include "media/MediaPlayer.h"
+#include "platform/null/RecordingSoundDevice.h"
+#include "platform/sdl/SdlSoundDevice.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "FakeClock.h"
-#include "MinuteTimer.h"
+#include "platform/MinuteTimer.h"
+#include "platform/null/FakeClock.h"
 
 #include <QSignalSpy>
 #include <QtTest>

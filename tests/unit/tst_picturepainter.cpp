@@ -1,5 +1,5 @@
 #include "FifoGuard.h"
-#include "PicturePainter.h"
+#include "face/PicturePainter.h"
 
 #include <QtTest>
 #include <unistd.h>

@@ -1,8 +1,8 @@
 #include "FifoGuard.h"
-#include "MemoryRunAtLogon.h"
-#include "SettingsFields.h"
-#include "SettingsStore.h"
-#include "XdgAutostart.h"
+#include "platform/linux/XdgAutostart.h"
+#include "platform/null/MemoryRunAtLogon.h"
+#include "settings/SettingsFields.h"
+#include "settings/SettingsStore.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 #include "ChronyServer.h"
-#include "DateTimeValue.h"
-#include "FakeClock.h"
 #include "LoopbackResolver.h"
-#include "NetTimeValues.h"
-#include "QtHostResolver.h"
-#include "SystemClock.h"
-#include "TSNTPClient.h"
+#include "nettime/NetTimeValues.h"
+#include "nettime/QtHostResolver.h"
+#include "nettime/SntpClient.h"
+#include "platform/linux/SystemClock.h"
+#include "platform/null/FakeClock.h"
+#include "util/DateTimeValue.h"
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>
@@ -48,21 +48,20 @@ QByteArray Answer(const QByteArray& request, DateTimeValue t2, DateTimeValue t3)
 struct Events {
     QStringList names;
     DateTimeValue netTime = 0;
-    explicit Events(TSNTPClient& client) {
-        QObject::connect(&client, &TSNTPClient::OnDataAvailable,
+    explicit Events(SntpClient& client) {
+        QObject::connect(&client, &SntpClient::OnDataAvailable,
                          [this](QObject*, quint16) { names << "data"; });
-        QObject::connect(&client, &TSNTPClient::OnDataAvailableExt,
+        QObject::connect(&client, &SntpClient::OnDataAvailableExt,
                          [this](QObject*, double time, quint16) {
                              names << "ext";
                              netTime = time;
                          });
-        QObject::connect(&client, &TSNTPClient::OnTimeout,
-                         [this](QObject*) { names << "timeout"; });
-        QObject::connect(&client, &TSNTPClient::OnResolveError,
+        QObject::connect(&client, &SntpClient::OnTimeout, [this](QObject*) { names << "timeout"; });
+        QObject::connect(&client, &SntpClient::OnResolveError,
                          [this](QObject*) { names << "resolve"; });
-        QObject::connect(&client, &TSNTPClient::OnReceiveError,
+        QObject::connect(&client, &SntpClient::OnReceiveError,
                          [this](QObject*) { names << "receive"; });
-        QObject::connect(&client, &TSNTPClient::OnWinsockError, [this](QObject*, quint16 error) {
+        QObject::connect(&client, &SntpClient::OnWinsockError, [this](QObject*, quint16 error) {
             names << QString("socket %1").arg(error);
         });
     }
@@ -94,9 +93,9 @@ class TestSntpClient : public QObject {
     qint64 m_micros = 5000000;
     LoopbackResolver m_resolver; // no network: 127.0.0.1 goes straight to the server
 
-    std::unique_ptr<TSNTPClient> client(const QString& port, int timeout = 500) {
-        auto result = std::make_unique<TSNTPClient>(m_clock, m_resolver, nullptr,
-                                                    [this] { return m_micros; });
+    std::unique_ptr<SntpClient> client(const QString& port, int timeout = 500) {
+        auto result =
+            std::make_unique<SntpClient>(m_clock, m_resolver, nullptr, [this] { return m_micros; });
         result->setHostAddr("127.0.0.1");
         result->setHostPort(port);
         result->setTimeout(timeout);
@@ -146,7 +145,7 @@ private slots:
         QCOMPARE(NextRequestNumber(0), 1);
         QCOMPARE(NextRequestNumber(2147483645), 2147483646);
         QCOMPARE(NextRequestNumber(2147483646), 0);
-        const qint32 start = TSNTPClient::requestCounter();
+        const qint32 start = SntpClient::requestCounter();
         QVERIFY(start >= 0 && start < 0x7FFFFFFF);
     }
 
@@ -178,7 +177,7 @@ private slots:
         const auto* sent = reinterpret_cast<const uchar*>(server.request.data().constData());
         QCOMPARE(sent[0], uchar(0x0B));
         QCOMPARE(QByteArray(server.request.data().constData() + 1, 39), QByteArray(39, '\0'));
-        QCOMPARE(ReadLittleEndian32(sent + 40), quint32(TSNTPClient::requestCounter()));
+        QCOMPARE(ReadLittleEndian32(sent + 40), quint32(SntpClient::requestCounter()));
         QCOMPARE(ReadLittleEndian32(sent + 44), sendTick);
         m_clock.advance(elapsed);
         server.send(Answer(server.request.data(), 36526.0, 36526.0));
@@ -203,7 +202,7 @@ private slots:
     }
 
     void numberWraps() {
-        TSNTPClient::setRequestCounter(2147483646);
+        SntpClient::setRequestCounter(2147483646);
         Responder server;
         auto sntp = client(server.port());
         Events events(*sntp);
@@ -248,7 +247,7 @@ private slots:
             break;
         case Reply::PreviousNumber:
             WriteLittleEndian32(reinterpret_cast<uchar*>(bad.data()) + 24,
-                                quint32(TSNTPClient::requestCounter() - 1));
+                                quint32(SntpClient::requestCounter() - 1));
             break;
         case Reply::ForeignPort:
             break;
@@ -371,7 +370,7 @@ private slots:
         if (network)
             fake.setLocalAddresses({QHostAddress("127.0.0.2")});
         QtHostResolver qt;
-        TSNTPClient sntp(m_clock, qtResolver ? static_cast<HostResolver&>(qt) : fake);
+        SntpClient sntp(m_clock, qtResolver ? static_cast<HostResolver&>(qt) : fake);
         Events events(sntp);
         sntp.setHostAddr(host);
         sntp.RequestTime();
@@ -386,7 +385,7 @@ private slots:
         resolver.setLocalAddresses({QHostAddress("127.0.0.2")});
         QUdpSocket server;
         QVERIFY(server.bind(QHostAddress("127.0.0.2"), 0));
-        TSNTPClient sntp(m_clock, resolver);
+        SntpClient sntp(m_clock, resolver);
         Events events(sntp);
         sntp.setHostAddr("ntp.test");
         sntp.setHostPort(QString::number(server.localPort()));
@@ -408,17 +407,17 @@ private slots:
         const quint16 port = chronyd.port();
 
         SystemClock clock;
-        TSNTPClient sntp(clock, m_resolver);
+        SntpClient sntp(clock, m_resolver);
         sntp.setHostAddr("127.0.0.1");
         sntp.setHostPort(QString::number(port));
         DateTimeValue netTime = 0;
         DateTimeValue utc = 0;
         bool ended = false;
-        connect(&sntp, &TSNTPClient::OnDataAvailableExt, this, [&](QObject*, double time, quint16) {
+        connect(&sntp, &SntpClient::OnDataAvailableExt, this, [&](QObject*, double time, quint16) {
             utc = DateTimeValues::FromQDateTime(clock.utcNow());
             netTime = time;
         });
-        for (auto signal : {&TSNTPClient::OnTimeout, &TSNTPClient::OnReceiveError})
+        for (auto signal : {&SntpClient::OnTimeout, &SntpClient::OnReceiveError})
             connect(&sntp, signal, this, [&](QObject*) { ended = true; });
         // The server answers once it is up and serves its local time: ask until it does.
         QDeadlineTimer deadline(Ceiling);

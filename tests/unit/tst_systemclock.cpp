@@ -1,5 +1,5 @@
-#include "SystemClock.h"
-#include "ZoneChangeWatch.h"
+#include "platform/linux/SystemClock.h"
+#include "platform/linux/ZoneChangeWatch.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "LookValues.h"
-#include "Settings.h"
-#include "ThemeStore.h"
+#include "settings/Settings.h"
+#include "themes/LookValues.h"
+#include "themes/ThemeStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "ChildOfTest.h"
-#include "DateTimeValue.h"
-#include "FakeClock.h"
 #include "LoopbackResolver.h"
-#include "SystemClock.h"
-#include "TTime37.h"
+#include "nettime/TimeProtocolClient.h"
+#include "platform/linux/SystemClock.h"
+#include "platform/null/FakeClock.h"
+#include "util/DateTimeValue.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -18,20 +18,21 @@ constexpr double MsecDays = 1.0 / 86400000.0;
 struct Events {
     QStringList names;
     DateTimeValue netTime = 0;
-    explicit Events(TTime37& client) {
-        QObject::connect(&client, &TTime37::OnDataAvailable,
+    explicit Events(TimeProtocolClient& client) {
+        QObject::connect(&client, &TimeProtocolClient::OnDataAvailable,
                          [this](QObject*, quint16) { names << "data"; });
-        QObject::connect(&client, &TTime37::OnDataAvailableExt,
+        QObject::connect(&client, &TimeProtocolClient::OnDataAvailableExt,
                          [this](QObject*, double time, quint16) {
                              names << "ext";
                              netTime = time;
                          });
-        QObject::connect(&client, &TTime37::OnTimeout, [this](QObject*) { names << "timeout"; });
-        QObject::connect(&client, &TTime37::OnResolveError,
+        QObject::connect(&client, &TimeProtocolClient::OnTimeout,
+                         [this](QObject*) { names << "timeout"; });
+        QObject::connect(&client, &TimeProtocolClient::OnResolveError,
                          [this](QObject*) { names << "resolve"; });
-        QObject::connect(&client, &TTime37::OnReceiveError,
+        QObject::connect(&client, &TimeProtocolClient::OnReceiveError,
                          [this](QObject*) { names << "receive"; });
-        QObject::connect(&client, &TTime37::OnWinsockError,
+        QObject::connect(&client, &TimeProtocolClient::OnWinsockError,
                          [this](QObject*, quint16) { names << "socket"; });
     }
 };
@@ -81,7 +82,7 @@ private slots:
         QFETCH(DateTimeValue, netTime);
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        TTime37 client(m_clock, m_resolver);
+        TimeProtocolClient client(m_clock, m_resolver);
         Events seen(client);
         client.setHostAddr("127.0.0.1");
         client.setHostPort(QString::number(server.serverPort()));
@@ -111,7 +112,7 @@ private slots:
     void silentServer() {
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        TTime37 client(m_clock, m_resolver);
+        TimeProtocolClient client(m_clock, m_resolver);
         Events seen(client);
         client.setHostAddr("127.0.0.1");
         client.setHostPort(QString::number(server.serverPort()));
@@ -128,7 +129,7 @@ private slots:
 
     // A refused connection is a socket error at once, not a wait for the time-out.
     void refused() {
-        TTime37 client(m_clock, m_resolver);
+        TimeProtocolClient client(m_clock, m_resolver);
         Events seen(client);
         client.setHostAddr("127.0.0.1");
         client.setHostPort(QString::number(FreeTcpPort()));
@@ -153,7 +154,7 @@ private slots:
         resolver.addHost("time.test");
         if (network)
             resolver.setLocalAddresses({QHostAddress("127.0.0.2")});
-        TTime37 client(m_clock, resolver);
+        TimeProtocolClient client(m_clock, resolver);
         Events seen(client);
         client.setHostAddr(host);
         client.RequestTime();
@@ -188,15 +189,16 @@ private slots:
             Ceiling);
 
         SystemClock clock;
-        TTime37 client(clock, m_resolver);
+        TimeProtocolClient client(clock, m_resolver);
         Events seen(client);
         client.setHostAddr("127.0.0.1");
         client.setHostPort(QString::number(port));
         client.setTimeout(Ceiling);
         DateTimeValue utc = 0;
-        connect(&client, &TTime37::OnDataAvailableExt, this, [&](QObject*, double, quint16) {
-            utc = DateTimeValues::FromQDateTime(clock.utcNow());
-        });
+        connect(&client, &TimeProtocolClient::OnDataAvailableExt, this,
+                [&](QObject*, double, quint16) {
+                    utc = DateTimeValues::FromQDateTime(clock.utcNow());
+                });
         client.RequestTime();
         QTRY_COMPARE_WITH_TIMEOUT(seen.names, (QStringList{"data", "ext"}), Ceiling);
         xinetd.terminate();

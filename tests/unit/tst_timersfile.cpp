@@ -1,5 +1,5 @@
-#include "DateTimeValue.h"
-#include "TimersFile.h"
+#include "timers/TimersFile.h"
+#include "util/DateTimeValue.h"
 
 #include <QDir>
 #include <QTemporaryDir>

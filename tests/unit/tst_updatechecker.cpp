@@ -1,6 +1,6 @@
 #include "LoopbackHttpd.h"
 #include "ScriptedHttpPeer.h"
-#include "UpdateChecker.h"
+#include "info/UpdateChecker.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

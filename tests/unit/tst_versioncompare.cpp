@@ -1,4 +1,4 @@
-#include "VersionCompare.h"
+#include "info/VersionCompare.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "SettingsStore.h"
-#include "WindowPlacement.h"
+#include "settings/SettingsStore.h"
+#include "settings/WindowPlacement.h"
 
 #include <QScreen>
 #include <QWidget>

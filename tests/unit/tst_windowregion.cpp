@@ -1,5 +1,5 @@
-#include "FaceLook.h"
-#include "WindowRegion.h"
+#include "face/FaceLook.h"
+#include "face/WindowRegion.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateTimeSettingsTool.h"
+#include "platform/DateTimeSettingsTool.h"
 
 // Picks the date and time settings of the desktop named in XDG_CURRENT_DESKTOP, a list separated
 // by colons with the most specific name first, among the programs installed on the search path.

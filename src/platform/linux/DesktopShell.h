@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shell.h"
+#include "platform/Shell.h"
 
 // Opens through the desktop's default applications and starts programs directly, never through
 // /bin/sh. Names follow the POSIX rules: "~" is the home folder, a name without a "/" is looked up

@@ -1,4 +1,4 @@
-#include "LockFileMarker.h"
+#include "platform/linux/LockFileMarker.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SingleInstanceMarker.h"
+#include "platform/SingleInstanceMarker.h"
 
 #include <QLockFile>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "NiceThreadPriority.h"
+#include "platform/linux/NiceThreadPriority.h"
 
 #include <sys/resource.h>
 #include <sys/syscall.h>

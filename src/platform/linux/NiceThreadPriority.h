@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ThreadPriority.h"
+#include "platform/ThreadPriority.h"
 
 // Linux keeps a nice value per thread; the calling thread's is set. Call it on the main thread.
 class NiceThreadPriority final : public ThreadPriority {

@@ -1,4 +1,4 @@
-#include "SystemClock.h"
+#include "platform/linux/SystemClock.h"
 
 #include <algorithm>
 #include <time.h>
@@ -15,10 +15,10 @@ QDateTime SystemClock::nowToShow() const {
     tm local{};
     if (!localtime_r(&ts.tv_sec, &local))
         return now();
-    return QDateTime(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
-                     QTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
-                           int(ts.tv_nsec / 1000000)),
-                     Qt::OffsetFromUTC, int(local.tm_gmtoff));
+    return QDateTime(
+        QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+        QTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), int(ts.tv_nsec / 1000000)),
+        Qt::OffsetFromUTC, int(local.tm_gmtoff));
 }
 
 QDateTime SystemClock::utcNow() const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clock.h"
-#include "ZoneChangeWatch.h"
+#include "platform/Clock.h"
+#include "platform/linux/ZoneChangeWatch.h"
 
 class SystemClock final : public Clock {
 public:

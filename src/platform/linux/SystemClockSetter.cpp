@@ -1,4 +1,4 @@
-#include "SystemClockSetter.h"
+#include "platform/linux/SystemClockSetter.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>

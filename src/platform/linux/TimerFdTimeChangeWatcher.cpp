@@ -1,4 +1,4 @@
-#include "TimerFdTimeChangeWatcher.h"
+#include "platform/linux/TimerFdTimeChangeWatcher.h"
 
 #include <QSocketNotifier>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TimeChangeWatcher.h"
+#include "platform/TimeChangeWatcher.h"
 
 class QSocketNotifier;
 

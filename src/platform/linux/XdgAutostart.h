@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RunAtLogon.h"
+#include "platform/RunAtLogon.h"
 
 // The run-at-logon entry is a desktop entry in the user's XDG autostart folder, named after the
 // entry in lower case ("Horvel" -> horvel.desktop).

@@ -1,4 +1,4 @@
-#include "ZoneChangeWatch.h"
+#include "platform/linux/ZoneChangeWatch.h"
 
 #include <cstdlib>
 #include <sys/inotify.h>

@@ -1,4 +1,4 @@
-#include "FakeClock.h"
+#include "platform/null/FakeClock.h"
 
 void FakeClock::advance(qint64 msecs) {
     m_now = m_now.addMSecs(msecs);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 // A clock that stands still until a test sets or advances it.
 class FakeClock final : public Clock {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateTimeSettingsTool.h"
+#include "platform/DateTimeSettingsTool.h"
 
 // Finds what the test put in `command`; nothing at first.
 class FixedDateTimeTool final : public DateTimeSettingsTool {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TimeChangeWatcher.h"
+#include "platform/TimeChangeWatcher.h"
 
 // A watcher that reports a change only when a test says so.
 class ManualTimeChangeWatcher final : public TimeChangeWatcher {

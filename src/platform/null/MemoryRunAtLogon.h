@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RunAtLogon.h"
+#include "platform/RunAtLogon.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowPlace.h"
+#include "platform/WindowPlace.h"
 
 // For systems and tests where Qt's own window positions are right.
 class NoWindowPlace final : public WindowPlace {

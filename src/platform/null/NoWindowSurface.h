@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowSurface.h"
+#include "platform/WindowSurface.h"
 
 // For systems without a surface of their own, and for tests of the toolkit's painting: every
 // window paints and shapes itself through the toolkit.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClockSetter.h"
+#include "platform/ClockSetter.h"
 
 #include <QList>
 

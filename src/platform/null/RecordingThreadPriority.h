@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ThreadPriority.h"
+#include "platform/ThreadPriority.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "SdlSoundDevice.h"
+#include "platform/sdl/SdlSoundDevice.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,17 +1,17 @@
-#include "DesktopDateTimeTool.h"
-#include "DesktopShell.h"
 #include "HorvelVersion.h"
-#include "LockFileMarker.h"
-#include "NiceThreadPriority.h"
-#include "Platform.h"
-#include "SdlSoundDevice.h"
-#include "SystemClock.h"
-#include "SystemClockSetter.h"
-#include "TimerFdTimeChangeWatcher.h"
-#include "X11GlobalHotkeys.h"
-#include "X11WindowPlace.h"
-#include "X11WindowSurface.h"
-#include "XdgAutostart.h"
+#include "platform/Platform.h"
+#include "platform/linux/DesktopDateTimeTool.h"
+#include "platform/linux/DesktopShell.h"
+#include "platform/linux/LockFileMarker.h"
+#include "platform/linux/NiceThreadPriority.h"
+#include "platform/linux/SystemClock.h"
+#include "platform/linux/SystemClockSetter.h"
+#include "platform/linux/TimerFdTimeChangeWatcher.h"
+#include "platform/linux/XdgAutostart.h"
+#include "platform/sdl/SdlSoundDevice.h"
+#include "platform/x11/X11GlobalHotkeys.h"
+#include "platform/x11/X11WindowPlace.h"
+#include "platform/x11/X11WindowSurface.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,16 +50,17 @@ ProgramFolder programFolder() {
 } // namespace
 
 Platform createPlatform() {
-    return Platform{std::make_unique<SystemClock>(),
-                    std::make_unique<SystemClockSetter>(),
-                    std::make_unique<XdgAutostart>(),
-                    std::make_unique<NiceThreadPriority>(),
-                    std::make_unique<TimerFdTimeChangeWatcher>(),
-                    std::make_unique<X11GlobalHotkeys>(),
-                    std::make_unique<SdlSoundDevice>(),
-                    std::make_unique<DesktopShell>(),
-                    std::make_unique<X11WindowPlace>(),
-                    std::make_unique<X11WindowSurface>(),
-                    std::make_unique<DesktopDateTimeTool>(qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
-                    programFolder()};
+    return Platform{
+        std::make_unique<SystemClock>(),
+        std::make_unique<SystemClockSetter>(),
+        std::make_unique<XdgAutostart>(),
+        std::make_unique<NiceThreadPriority>(),
+        std::make_unique<TimerFdTimeChangeWatcher>(),
+        std::make_unique<X11GlobalHotkeys>(),
+        std::make_unique<SdlSoundDevice>(),
+        std::make_unique<DesktopShell>(),
+        std::make_unique<X11WindowPlace>(),
+        std::make_unique<X11WindowSurface>(),
+        std::make_unique<DesktopDateTimeTool>(qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
+        programFolder()};
 }

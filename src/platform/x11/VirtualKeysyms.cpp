@@ -1,4 +1,4 @@
-#include "VirtualKeysyms.h"
+#include "platform/x11/VirtualKeysyms.h"
 
 #include <array>
 

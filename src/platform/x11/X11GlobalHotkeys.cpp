@@ -1,6 +1,6 @@
-#include "X11GlobalHotkeys.h"
+#include "platform/x11/X11GlobalHotkeys.h"
 
-#include "VirtualKeysyms.h"
+#include "platform/x11/VirtualKeysyms.h"
 
 #include <QGuiApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "X11WindowPlace.h"
+#include "platform/x11/X11WindowPlace.h"
 
 #include <QGuiApplication>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowPlace.h"
+#include "platform/WindowPlace.h"
 
 // Translates the window's origin to root coordinates on the application's own X connection.
 class X11WindowPlace final : public WindowPlace {

@@ -1,4 +1,4 @@
-#include "X11WindowSurface.h"
+#include "platform/x11/X11WindowSurface.h"
 
 #include <QGuiApplication>
 #include <QtEndian>

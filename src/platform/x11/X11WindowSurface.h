@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowSurface.h"
+#include "platform/WindowSurface.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,0 +1,340 @@
+#include "app/ClockWindow.h"
+
+#include "format/DateTimeFormatter.h"
+#include "platform/Clock.h"
+#include "platform/WindowPlace.h"
+#include "platform/WindowSurface.h"
+#include "util/DateTimeValue.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleHints>
+#include <QWindow>
+
+ClockWindow::ClockWindow(const Clock& clock, const WindowPlace& place, WindowSurface& surface,
+                         QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
+      m_clock(clock), m_place(place), m_surface(surface), m_locale(FormatLocale::fromSystem()) {
+    setCursor(Qt::PointingHandCursor);
+    setWindowTitle(QStringLiteral("Horvel"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the face covers the window: nothing to erase
+    Timer1.setInterval(1000);
+    Timer7.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &ClockWindow::Timer1Timer);
+    connect(&Timer7, &QTimer::timeout, this, &ClockWindow::Timer7Timer);
+}
+
+void ClockWindow::setFormat(const QString& format) {
+    m_format = format;
+}
+
+void ClockWindow::setLook(const FaceLook& look) {
+    m_face.setLook(look);
+    // Before the first refresh the window takes the size the text has now, with the height of
+    // "0"; afterwards the size of the text shown.
+    const QSize size =
+        m_shaped ? m_face.sizeFor(m_lastClockText) : m_face.initialSize(formattedNow());
+    resize(size);
+    m_face.resize(size);
+    if (m_shaped)
+        redrawNow();
+}
+
+void ClockWindow::setRefreshInterval(int msecs) {
+    Timer1.setInterval(msecs);
+}
+
+void ClockWindow::setBlinkColon(bool on) {
+    if (on) {
+        Timer7.start();
+    } else {
+        Timer7.stop();
+        if (std::exchange(m_colonBlack, false))
+            ShowArea(colonArea());
+    }
+}
+
+void ClockWindow::setFastUpdate(bool on) {
+    m_fastUpdate = on;
+}
+
+void ClockWindow::setLocked(bool locked) {
+    m_locked = locked;
+}
+
+void ClockWindow::setHiddenMode(bool hidden) {
+    m_hiddenMode = hidden;
+    setVisible(!hidden && m_shaped);
+}
+
+void ClockWindow::start() {
+    Timer1.start();
+    // Draw as soon as the event loop runs rather than one whole interval later.
+    QTimer::singleShot(0, this, &ClockWindow::Timer1Timer);
+}
+
+void ClockWindow::stopTimers() {
+    Timer1.stop();
+    Timer7.stop();
+}
+
+void ClockWindow::redrawNow() {
+    ForceRedraw = true;
+    Timer1Timer();
+}
+
+QString ClockWindow::formattedNow() const {
+    return FormatDateTime(m_format, DateTimeValues::FromQDateTime(m_clock.nowToShow()), m_locale);
+}
+
+void ClockWindow::Timer1Timer() {
+    if (RedrawGuard)
+        return;
+    RedrawGuard = true;
+    m_clockText = formattedNow();
+    if (!ForceRedraw && m_clockText == m_lastClockText && m_shaped) {
+        RedrawGuard = false;
+        return;
+    }
+    if (m_clockText.size() != m_lastClockText.size())
+        ResizeFace();
+    if (ForceRedraw)
+        m_face.invalidate();
+    ForceRedraw = false;
+    m_lastClockText = m_clockText;
+    PresentFace();
+    RedrawGuard = false;
+}
+
+void ClockWindow::PresentFace() {
+    create();
+    if (m_surfaceWindow != winId() || m_surfaceSize != size()) {
+        m_surfaceWindow = winId();
+        m_surfaceSize = size();
+        m_direct = m_surface.attach(m_surfaceWindow, m_surfaceSize);
+        m_face.invalidate(); // what the surface held is gone
+    }
+    if (!m_direct) {
+        ApplyRegion(m_face.BuildWindowRegion(m_clockText));
+        repaint(m_face.DrawFace(m_clockText)); // only the glyphs that changed
+        return;
+    }
+    // The picture before the shape: pixels a new shape uncovers show the new face at once. The
+    // whole shape goes in one request, so the fast-update option has nothing to shorten here.
+    const QRect faceChanged = m_face.DrawFace(m_clockText);
+    const QRect shapeChanged = m_face.UpdateShape(m_clockText);
+    m_shaped = true;
+    if (!m_face.hasShape()) {
+        hide();
+        return;
+    }
+    PutFace(faceChanged);
+    m_surface.setShape(m_face.shapeImage(), shapeChanged);
+    m_surface.flush();
+    ShowShapedWindow();
+}
+
+void ClockWindow::ResizeFace() {
+    const QSize size = m_face.sizeFor(m_clockText);
+    resize(size);
+    m_face.resize(size);
+}
+
+void ClockWindow::ApplyRegion(const QRegion& region) {
+    // The shape goes to the native window, not to the widget: a widget mask makes Qt clip every
+    // flush to it and send the face as one image request per rectangle of the region (about 180
+    // each second for the default face), where the window system clips a single one just as well.
+    create();
+    QWindow* window = windowHandle();
+    if (!m_fastUpdate)
+        window->setMask(QRegion());
+    m_shaped = true;
+    // An empty region would unset the mask and show the whole rectangle: hide instead.
+    if (region.isEmpty()) {
+        hide();
+        return;
+    }
+    window->setMask(region);
+    ShowShapedWindow();
+}
+
+void ClockWindow::ShowShapedWindow() {
+    if (!m_hiddenMode && !isVisible())
+        show();
+}
+
+void ClockWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), m_face.faceImage(), area);
+    if (m_colonBlack)
+        paintColon(painter);
+}
+
+void ClockWindow::paintColon(QPainter& painter) const {
+    painter.setFont(m_face.look().font);
+    painter.setPen(Qt::black);
+    painter.drawText(
+        QPoint(m_face.colonX(m_lastClockText), QFontMetrics(m_face.look().font).ascent()),
+        QStringLiteral(":"));
+}
+
+QRect ClockWindow::colonArea() const {
+    const QFontMetrics metrics(m_face.look().font);
+    const QRect ink =
+        metrics.boundingRect(u':').translated(m_face.colonX(m_lastClockText), metrics.ascent());
+    // Room for antialiased edges and hinting the box does not count.
+    return ink.adjusted(-2, -2, 2, 2) & m_face.faceImage().rect();
+}
+
+void ClockWindow::PutFace(const QRect& area) {
+    if (area.isEmpty())
+        return;
+    m_surface.putPicture(m_face.faceImage(), area, area.topLeft());
+    const QRect colon = m_colonBlack ? colonArea() & area : QRect();
+    if (colon.isEmpty())
+        return;
+    QImage part = m_face.faceImage().copy(colon);
+    QPainter painter(&part);
+    painter.translate(-colon.topLeft());
+    paintColon(painter);
+    painter.end();
+    m_surface.putPicture(part, part.rect(), colon.topLeft());
+}
+
+void ClockWindow::ShowArea(const QRect& area) {
+    if (!m_direct) {
+        repaint(area);
+        return;
+    }
+    PutFace(area);
+    m_surface.flush();
+}
+
+void ClockWindow::Timer7Timer() {
+    if (!m_lastClockText.contains(u':'))
+        return;
+    m_colonBlack = !m_colonBlack;
+    ShowArea(m_direct ? colonArea() : rect());
+}
+
+void ClockWindow::placeAt(QPoint position) {
+    m_requestedPosition = position;
+    m_position = position;
+    move(position);
+}
+
+QPoint ClockWindow::currentPosition() const {
+    if (m_requestedPosition || !isVisible())
+        return m_position; // an unmapped window's position is not its own
+    return m_place.position(winId()).value_or(m_position);
+}
+
+void ClockWindow::moveEvent(QMoveEvent* event) {
+    // Moves of the program's own (placeAt, a drag without a window manager) come as they are;
+    // the window system's reports come as spontaneous events.
+    if (!event->spontaneous()) {
+        if (!m_requestedPosition && m_position != pos()) {
+            m_position = pos();
+            emit positionChanged(m_position);
+        }
+        return;
+    }
+    if (!isVisible())
+        return;
+    // After a window manager has put the window into its frame, Qt may take the frame-relative
+    // origin for the window's position; the window system itself knows better.
+    TakeReportedPosition(m_place.position(winId()).value_or(pos()));
+}
+
+void ClockWindow::TakeReportedPosition(QPoint position) {
+    if (m_requestedPosition) {
+        // Until the window system shows our own move, what it reports is where the window was.
+        if (position != *m_requestedPosition)
+            return;
+        m_requestedPosition.reset();
+    }
+    if (position != pos())
+        QWidget::move(position); // brings Qt back in line with where the window is
+    if (position != m_position) {
+        m_position = position;
+        emit positionChanged(position);
+    }
+}
+
+void ClockWindow::BringToTop() {
+    raise();
+}
+
+void ClockWindow::showEvent(QShowEvent*) {
+    BringToTop();
+}
+
+void ClockWindow::mousePressEvent(QMouseEvent* event) {
+    emit pressed();
+    // A window manager's move loop, started by the first press, takes the release, and Qt then
+    // never sees a double click: two presses close in time and place make one here.
+    const QPoint at = event->globalPosition().toPoint();
+    if (event->button() == Qt::LeftButton && m_lastPress.isValid() &&
+        m_lastPress.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+        (at - m_lastPressAt).manhattanLength() <=
+            QGuiApplication::styleHints()->startDragDistance()) {
+        m_lastPress.invalidate();
+        m_doubleClickSent = true;
+        emit doubleClicked();
+        return;
+    }
+    m_lastPress.start();
+    m_lastPressAt = at;
+    // The user takes over: whatever the window system reports from now on is the truth. The press
+    // itself tells where the window really is; Qt's own idea can still be the frame's origin right
+    // after the window manager has framed the window, and the move loop starts from it.
+    m_requestedPosition.reset();
+    TakeReportedPosition((event->globalPosition() - event->position()).toPoint());
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool canDrag = event->buttons() == Qt::LeftButton &&
+                         !(mods & (Qt::ShiftModifier | Qt::AltModifier)) &&
+                         (!m_locked || (mods & Qt::ControlModifier));
+    if (canDrag && !(windowHandle() && windowHandle()->startSystemMove())) {
+        // No window manager move loop: follow the pointer ourselves.
+        m_manualDrag = true;
+        m_dragOffset = event->globalPosition().toPoint() - pos();
+    }
+    BringToTop();
+}
+
+void ClockWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (m_manualDrag)
+        move(event->globalPosition().toPoint() - m_dragOffset);
+}
+
+void ClockWindow::mouseReleaseEvent(QMouseEvent*) {
+    m_manualDrag = false;
+}
+
+void ClockWindow::mouseDoubleClickEvent(QMouseEvent*) {
+    // Without a move loop Qt reports the double click too, after the press that made it one.
+    if (!std::exchange(m_doubleClickSent, false))
+        emit doubleClicked();
+}
+
+void ClockWindow::contextMenuEvent(QContextMenuEvent* event) {
+    emit menuRequested(event->globalPos());
+}
+
+void ClockWindow::enterEvent(QEnterEvent*) {
+    emit pointerEntered();
+}
+
+void ClockWindow::leaveEvent(QEvent*) {
+    emit pointerLeft();
+}
+
+void ClockWindow::closeEvent(QCloseEvent* event) {
+    emit closeRequested();
+    event->accept();
+}

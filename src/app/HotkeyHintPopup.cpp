@@ -1,0 +1,130 @@
+#include "app/HotkeyHintPopup.h"
+
+#include "settings/ColorValue.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PanelWidth = 177;
+constexpr int CaptionWidth = 70;
+constexpr int ColumnGap = 5;
+constexpr int Bevel = 2;
+constexpr int PanelHeight = 102;
+
+// The values are one line per hotkey, each ended by CR.
+QString lines(const QString& crText) {
+    QString text = crText;
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+} // namespace
+
+HotkeyHintPopup::HotkeyHintPopup(const QStringList& mainCaptions, const QStringList& quickCaptions,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::ToolTip) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    // Both panels hold seven lines, the Exit hotkey's included.
+    Panel1 = makePanel(ColorValues::ToQColor(14024703), mainCaptions, m_mainCaptions, m_mainValues);
+    Panel2 =
+        makePanel(ColorValues::ToQColor(15724527), quickCaptions, m_quickCaptions, m_quickValues);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addWidget(Panel2);
+
+    const auto makeTimer = [this](int interval) {
+        auto* timer = new QTimer(this);
+        timer->setInterval(interval);
+        timer->setSingleShot(true);
+        return timer;
+    };
+    Timer1 = makeTimer(2000);
+    Timer2 = makeTimer(5000);
+    Timer3 = makeTimer(10000);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Panel2->show();
+        adjustSize();
+        Timer2->start();
+    });
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        Panel2->hide();
+        adjustSize();
+    });
+    connect(Timer3, &QTimer::timeout, this, [this] {
+        hide();
+        emit expired();
+    });
+}
+
+QFrame* HotkeyHintPopup::makePanel(const QColor& color, const QStringList& captions,
+                                   QLabel*& captionLabel, QLabel*& values) {
+    const int height = PanelHeight;
+    auto* panel = new QFrame(this);
+    panel->setFixedSize(PanelWidth, height);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(Bevel);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(palette);
+
+    captionLabel = new QLabel(captions.join(u'\n'), panel);
+    captionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    captionLabel->setGeometry(Bevel, Bevel, CaptionWidth, height - 2 * Bevel);
+
+    values = new QLabel(panel);
+    values->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int left = Bevel + CaptionWidth + ColumnGap;
+    values->setGeometry(left, Bevel, PanelWidth - left - Bevel, height - 2 * Bevel);
+    QPalette navy = values->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    values->setPalette(navy);
+    return panel;
+}
+
+void HotkeyHintPopup::ShowUnder(const QRect& clockGeometry, const QString& mainHotkeysText,
+                                const QString& quickHotkeysText, bool showQuick) {
+    m_mainValues->setText(lines(mainHotkeysText));
+    m_quickValues->setText(lines(quickHotkeysText));
+    Panel2->hide();
+    adjustSize();
+    move(clockGeometry.left(), clockGeometry.top() + clockGeometry.height() + 10);
+    show();
+    if (showQuick)
+        Timer1->start();
+    Timer3->start();
+}
+
+static QStringList PanelLines(const QLabel* captions, const QLabel* values) {
+    const QStringList names = captions->text().split(u'\n');
+    const QStringList texts = values->text().split(u'\n');
+    QStringList lines;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        lines << names.at(i) + u'|' + texts.value(i);
+    return lines;
+}
+
+QStringList HotkeyHintPopup::mainLines() const {
+    return PanelLines(m_mainCaptions, m_mainValues);
+}
+
+QStringList HotkeyHintPopup::quickLines() const {
+    return PanelLines(m_quickCaptions, m_quickValues);
+}
+
+void HotkeyHintPopup::hideEvent(QHideEvent* event) {
+    Timer1->stop();
+    Timer2->stop();
+    Timer3->stop();
+    QWidget::hideEvent(event);
+}

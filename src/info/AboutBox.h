@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class LinkLabel;
+class QLabel;
+class Shell;
+
+// The About box: the program's name and version, its legal notice and the author's mail and web
+// addresses, which open through the desktop. OK and Esc close it.
+class AboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    // `mail` and `site` as the settings hold them.
+    AboutBox(const QString& mail, const QString& site, Shell& shell, QWidget* parent = nullptr);
+
+private:
+    QLabel* addLabel(const QString& name, const QString& text, const QString& accessibleName);
+    LinkLabel* addLink(const QString& name, const QUrl& url, const QString& text,
+                       const QString& accessibleName);
+
+    Shell& m_shell;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+class BusyIndicator;
+
+// "Checking for a new version...": up while the update check waits for the server. It has no
+// close box; Esc cancels the check, and the check's end closes it.
+class UpdateWaitPanel : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit UpdateWaitPanel(QWidget* parent = nullptr);
+
+    const BusyIndicator& indicator() const { return *m_indicator; }
+
+private:
+    BusyIndicator* m_indicator;
+};

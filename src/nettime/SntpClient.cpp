@@ -1,0 +1,167 @@
+#include "nettime/SntpClient.h"
+
+#include "nettime/NetTimeValues.h"
+#include "nettime/ServerAddress.h"
+#include "nettime/SntpReply.h"
+
+#include <QNetworkDatagram>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QUdpSocket>
+#include <chrono>
+
+using namespace NetTimeValues;
+
+namespace {
+
+constexpr int MessageSize = SntpReply::Size;
+constexpr quint16 LocalPort = 123;
+
+qint32& Counter() {
+    // Random at the start, so that a reply meant for an earlier run of the program cannot match.
+    static qint32 counter = qint32(QRandomGenerator::system()->bounded(0x7FFFFFFF));
+    return counter;
+}
+
+const uchar* Bytes(const QByteArray& data) {
+    return reinterpret_cast<const uchar*>(data.constData());
+}
+
+} // namespace
+
+qint64 SntpClient::SteadyMicros() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+SntpClient::SntpClient(const Clock& clock, const HostResolver& resolver, QObject* parent,
+                       MicroClock micros)
+    : TimeClient(QStringLiteral("123"), 500, parent), m_clock(clock), m_resolver(resolver),
+      m_micros(std::move(micros)) {}
+
+qint32 SntpClient::requestCounter() {
+    return Counter();
+}
+
+void SntpClient::setRequestCounter(qint32 number) {
+    Q_ASSERT(number >= 0 && number < 0x7FFFFFFF);
+    Counter() = number;
+}
+
+void SntpClient::CreateSockets() {
+    m_clientSocket = new QUdpSocket(this);
+    m_listenSocket = new QUdpSocket(this);
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &SntpClient::TimedOut);
+    for (QUdpSocket* socket : {m_clientSocket, m_listenSocket})
+        connect(socket, &QUdpSocket::readyRead, this, [this, socket] { ReadDatagrams(socket); });
+    // Only the client socket's failures are reported: the listening one is optional.
+    connect(
+        m_clientSocket, &QUdpSocket::errorOccurred, this,
+        [this](QAbstractSocket::SocketError error) { emit OnWinsockError(this, quint16(error)); });
+}
+
+void SntpClient::CloseSockets() {
+    m_clientSocket->close();
+    m_listenSocket->close();
+}
+
+void SntpClient::RequestTime() {
+    if (!m_clientSocket) {
+        CreateSockets();
+    } else {
+        CloseSockets();
+        m_timer->stop();
+    }
+    m_open = false;
+    m_timer->setInterval(m_timeout);
+    m_server = ServerAddress(m_resolver, m_hostAddr);
+    if (m_server.isNull()) {
+        emit OnResolveError(this);
+        return;
+    }
+    m_serverPort = m_hostPort.toUShort();
+    m_open = true;
+    if (m_timeout > 0) // 0: no time-out at all
+        m_timer->start();
+    Send();
+}
+
+void SntpClient::Send() {
+    // Servers may also answer to the local port 123. Binding it needs privileges; without them
+    // the client socket alone receives the reply, which is no failure worth an event.
+    m_listenSocket->bind(QHostAddress::AnyIPv4, LocalPort);
+    m_clientSocket->bind(QHostAddress::AnyIPv4, 0);
+
+    Counter() = NextRequestNumber(Counter());
+    QByteArray request(MessageSize, '\0');
+    uchar* bytes = reinterpret_cast<uchar*>(request.data());
+    bytes[0] = 0x0B; // LI 0, version 1, mode 3 (client)
+    // The transmit timestamp is a tag, not a time: the server echoes it as the originate
+    // timestamp, bringing back the request number and the send tick.
+    WriteLittleEndian32(bytes + 40, quint32(Counter()));
+    WriteLittleEndian32(bytes + 44, m_clock.tick());
+    m_sentMicros = m_micros();
+    m_clientSocket->writeDatagram(request, m_server, m_serverPort);
+}
+
+void SntpClient::ReadDatagrams(QUdpSocket* socket) {
+    while (socket->hasPendingDatagrams()) {
+        const quint32 receiveTick = m_clock.tick();
+        const qint64 receiveMicros = m_micros();
+        const QNetworkDatagram datagram = socket->receiveDatagram();
+        if (!m_open)
+            continue; // the request has ended: a late reply is ignored
+        // One that does not match is dropped and changes nothing: a stray or forged datagram
+        // must not hold the time-out off, and the reply may still follow.
+        if (!Matches(datagram))
+            continue;
+        m_timer->stop();
+        Accept(datagram.data(), receiveTick, receiveMicros);
+        return;
+    }
+}
+
+bool SntpClient::Matches(const QNetworkDatagram& datagram) const {
+    // The datagram was read whole, so a longer one is not cut down to a reply's size.
+    const QByteArray& data = datagram.data();
+    if (data.size() != MessageSize)
+        return false;
+    if (SntpReply::EchoedNumber(Bytes(data)) != quint32(Counter()))
+        return false;
+    const quint32 sender = datagram.senderAddress().toIPv4Address();
+    const bool fromServer = sender == m_server.toIPv4Address() ||
+                            sender == QHostAddress(QHostAddress::LocalHost).toIPv4Address();
+    return fromServer && datagram.senderPort() == m_serverPort;
+}
+
+void SntpClient::Accept(const QByteArray& reply, quint32 receiveTick, qint64 receiveMicros) {
+    m_open = false;
+    CloseSockets();
+    m_reply = reply;
+    const uchar* bytes = Bytes(reply);
+    if (!SntpReply::CarriesTime(bytes)) {
+        emit OnReceiveError(this);
+        return;
+    }
+    m_roundTrip = TickDifference(receiveTick, SntpReply::EchoedTick(bytes));
+    if (m_roundTrip > quint32(m_timeout))
+        return; // too late to be trusted
+    // The time-out is judged on the echoed tick; the correction uses the exact round trip.
+    const double roundTripDays = double(receiveMicros - m_sentMicros) / 86400e6;
+    const DateTimeValue atReceipt = SntpReply::TimeAtReceipt(bytes, roundTripDays);
+    // Carried on to the moment of the events, which is when a handler reads its own clock: the
+    // reading, the checks and closing the sockets took a while, more on a cold first request.
+    const DateTimeValue netTime = atReceipt + double(m_micros() - receiveMicros) / 86400e6;
+    emit OnDataAvailable(this, 0);
+    emit OnDataAvailableExt(this, netTime, 0);
+}
+
+void SntpClient::TimedOut() {
+    if (!m_open)
+        return;
+    m_open = false;
+    CloseSockets();
+    emit OnTimeout(this);
+}

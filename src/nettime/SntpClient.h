@@ -1,0 +1,68 @@
+#pragma once
+
+#include "nettime/HostResolver.h"
+#include "nettime/TimeClient.h"
+#include "platform/Clock.h"
+#include "util/DateTimeValue.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <functional>
+
+class QNetworkDatagram;
+class QTimer;
+class QUdpSocket;
+
+// Asks one SNTP server for the time: one 48-byte request by UDP, the matching reply, and the
+// server's time at the moment its events fire, corrected for the transit, as a UTC date-time.
+// It never reads or sets the system clock.
+class SntpClient : public TimeClient {
+    Q_OBJECT
+
+public:
+    // Microseconds of a monotonic clock; the tick counter's milliseconds are too coarse for the
+    // correction that goes into NetTime.
+    using MicroClock = std::function<qint64()>;
+    static qint64 SteadyMicros();
+
+    SntpClient(const Clock& clock, const HostResolver& resolver, QObject* parent = nullptr,
+               MicroClock micros = &SntpClient::SteadyMicros);
+
+    // Starts one request and returns; a previous request is abandoned. The outcome is one of:
+    // OnDataAvailable then OnDataAvailableExt, OnTimeout, OnResolveError (before this returns),
+    // OnReceiveError; a reply too late to trust ends the request without an event.
+    void RequestTime() override;
+
+    // Of the last reply that matched: the tick counter's round trip and the 48 bytes.
+    quint32 roundTrip() const { return m_roundTrip; }
+    QByteArray lastReply() const { return m_reply; }
+
+    // The request number, shared by every client; it starts at a random value.
+    static qint32 requestCounter();
+    static void setRequestCounter(qint32 number);
+
+private:
+    void CreateSockets();
+    void CloseSockets();
+    void Send();
+    void ReadDatagrams(QUdpSocket* socket);
+    bool Matches(const QNetworkDatagram& datagram) const;
+    void Accept(const QByteArray& reply, quint32 receiveTick, qint64 receiveMicros);
+    void TimedOut();
+
+    const Clock& m_clock;
+    const HostResolver& m_resolver;
+    MicroClock m_micros;
+
+    QUdpSocket* m_clientSocket = nullptr;
+    QUdpSocket* m_listenSocket = nullptr;
+    QTimer* m_timer = nullptr;
+
+    QHostAddress m_server;
+    quint16 m_serverPort = 0;
+    bool m_open = false; // a request waits for its reply
+    qint64 m_sentMicros = 0;
+    quint32 m_roundTrip = 0;
+    QByteArray m_reply;
+};

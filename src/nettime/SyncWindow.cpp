@@ -1,0 +1,228 @@
+#include "nettime/SyncWindow.h"
+
+#include "nettime/ClockCorrection.h"
+#include "nettime/SntpClient.h"
+#include "nettime/TimeProtocolClient.h"
+#include "platform/Clock.h"
+#include "platform/ClockSetter.h"
+#include "settings/Settings.h"
+#include "widgets/BusyIndicator.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+// Every change of the system clock, and every failed one, goes into the session's log.
+Q_LOGGING_CATEGORY(lcNetTime, "horvel.nettime", QtInfoMsg)
+
+namespace {
+
+constexpr double UnixEpochDay = 25569.0; // 1970-01-01 as a date-time value
+constexpr double MicrosPerDay = 86400e6;
+// Without a client time-out the window still gives up, after twice the default one.
+constexpr int FallbackWindowTimeoutMs = 2 * 5000;
+
+DateTimeValue FromUnixMicros(qint64 micros) {
+    return UnixEpochDay + double(micros) / MicrosPerDay;
+}
+
+} // namespace
+
+SyncWindow::SyncWindow(const Settings& settings, const Clock& clock, ClockSetter& setter,
+                       const HostResolver& resolver, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_settings(settings), m_clock(clock), m_setter(setter), m_locale(FormatLocale::fromSystem()) {
+    setWindowTitle(QStringLiteral("Getting Time from the Internet"));
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Animate1 = new BusyIndicator(panel); // turns while the window is up
+    Animate1->setFixedSize(48, 45);
+    msg = new QLabel(panel);
+    msg->setWordWrap(true);
+    msg->setTextFormat(Qt::PlainText); // a server name is shown as typed, never as markup
+    msg->setMinimumSize(361, 37);
+    msg->setAccessibleName(QStringLiteral("Status"));
+    auto* row = new QHBoxLayout(panel);
+    row->addWidget(Animate1, 0, Qt::AlignTop);
+    row->addWidget(msg, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->addWidget(panel);
+    setFixedSize(460, 86);
+
+    Time37 = new TimeProtocolClient(clock, resolver, this);
+    Time37->setHostPort(QStringLiteral("37"));
+    Time37->setTimeout(1000);
+    SNTP = new SntpClient(clock, resolver, this);
+    SNTP->setHostPort(QStringLiteral("123"));
+    SNTP->setTimeout(500);
+    ConnectClient(Time37);
+    ConnectClient(SNTP);
+
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(500);
+    connect(&Timer1, &QTimer::timeout, this, &SyncWindow::Button2Click);
+    Timer2.setSingleShot(true);
+    connect(&Timer2, &QTimer::timeout, this, &SyncWindow::Time37Timeout);
+    m_endTimer.setSingleShot(true);
+    m_endTimer.setInterval(1000);
+    connect(&m_endTimer, &QTimer::timeout, this, &SyncWindow::Finish);
+}
+
+SyncWindow::~SyncWindow() = default;
+
+void SyncWindow::ConnectClient(TimeClient* client) {
+    connect(client, &TimeClient::OnDataAvailableExt, this, &SyncWindow::Time37DataAvailableExt);
+    connect(client, &TimeClient::OnTimeout, this, [this](QObject* sender) {
+        if (IsCurrent(sender))
+            Time37Timeout();
+    });
+    connect(client, &TimeClient::OnWinsockError, this, &SyncWindow::Time37WinsockError);
+    connect(client, &TimeClient::OnReceiveError, this, &SyncWindow::Time37ReceiveError);
+    connect(client, &TimeClient::OnResolveError, this, &SyncWindow::Time37ResolveError);
+}
+
+bool SyncWindow::IsCurrent(const QObject* sender) const {
+    return m_client && sender == static_cast<const QObject*>(m_client);
+}
+
+QString SyncWindow::message() const {
+    return msg->text();
+}
+
+QString SyncWindow::ErrorText(const QString& prefix, quint16 error) {
+    return prefix + QStringLiteral("%1").arg(error, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+int SyncWindow::WindowTimeout(int timeoutMs) {
+    if (timeoutMs <= 0)
+        return FallbackWindowTimeoutMs;
+    return int(qMin(2 * qint64(timeoutMs), qint64(std::numeric_limits<int>::max())));
+}
+
+void SyncWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    m_ending = false;
+    m_endTimer.stop();
+    Timer2.stop();
+    Timer1.start();
+    SetMessage(QStringLiteral("Connecting to ") + m_settings.server + QStringLiteral(" ..."));
+}
+
+void SyncWindow::hideEvent(QHideEvent* event) {
+    StopSession();
+    QDialog::hideEvent(event);
+}
+
+void SyncWindow::reject() {
+    if (m_ending)
+        return;
+    Finish();
+}
+
+void SyncWindow::Finish() {
+    StopSession();
+    m_ending = false;
+    QDialog::reject();
+}
+
+void SyncWindow::StopSession() {
+    Timer1.stop();
+    Timer2.stop();
+    m_endTimer.stop();
+    m_client = nullptr;
+}
+
+void SyncWindow::SetMessage(const QString& text) {
+    msg->setText(text);
+    msg->repaint();
+}
+
+void SyncWindow::Button2Click() {
+    SetMessage(QStringLiteral("Connecting to ") + m_settings.server + QStringLiteral(" ..."));
+    Timer2.setInterval(WindowTimeout(m_settings.inet_timeout));
+    Timer2.start();
+    m_client = m_settings.use_SNTP ? static_cast<TimeClient*>(SNTP) : Time37;
+    m_client->setHostAddr(m_settings.server);
+    m_client->setTimeout(m_settings.inet_timeout);
+    m_client->RequestTime();
+}
+
+void SyncWindow::Time37DataAvailableExt(QObject* sender, double netTime, quint16 error) {
+    if (!IsCurrent(sender))
+        return;
+    if (error != 0)
+        EndSession(ErrorText(QStringLiteral("Data error #"), error));
+    else
+        CorrectClock(netTime);
+}
+
+void SyncWindow::Time37Timeout() {
+    if (m_client)
+        EndSession(QStringLiteral("Time out"));
+}
+
+void SyncWindow::Time37WinsockError(QObject* sender, quint16 error) {
+    if (IsCurrent(sender))
+        EndSession(ErrorText(QStringLiteral("Winsock error #"), error));
+}
+
+void SyncWindow::Time37ReceiveError(QObject* sender) {
+    if (IsCurrent(sender))
+        EndSession(QStringLiteral("Receive error"));
+}
+
+void SyncWindow::Time37ResolveError(QObject* sender) {
+    if (IsCurrent(sender))
+        EndSession(QStringLiteral("Host name resolve error"));
+}
+
+void SyncWindow::EndSession(const QString& text) {
+    StopSession();
+    SetMessage(text);
+    // The result stays up for a second; the window takes no input meanwhile, the clock goes on.
+    m_ending = true;
+    m_endTimer.start();
+}
+
+void SyncWindow::CorrectClock(DateTimeValue netTime) {
+    StopSession();
+    const qint64 systemMicros = m_clock.utcMicros();
+    const DateTimeValue systemTime = FromUnixMicros(systemMicros);
+    if (!ClockCorrection::Believable(netTime, systemTime)) {
+        ShowError(QStringLiteral(
+            "The difference is greate than 30 minutes. It is probably incorrect time returned by "
+            "the server or you have incorrect regional settings. Try to change the server or "
+            "correct regional settings via the control panel."));
+        Finish();
+        return;
+    }
+    const qint64 offset = std::llround((netTime - systemTime) * MicrosPerDay);
+    const int error = m_setter.moveSystemClock(offset);
+    if (error != 0)
+        qCWarning(lcNetTime, "The system clock could not be set: system error %d", error);
+    else
+        qCInfo(lcNetTime, "The system clock was moved by %lld microseconds",
+               static_cast<long long>(offset));
+    if (error != 0) {
+        ShowError(QStringLiteral("Unable to set system time. System error [%1]. Make sure you "
+                                 "have enough rights to change the system time.")
+                      .arg(error));
+        Finish();
+        return;
+    }
+    SetMessage(QStringLiteral("Time synchronized! The correction time was ") +
+               ClockCorrection::CorrectionText(netTime, systemTime, m_locale));
+    m_ending = true;
+    m_endTimer.start();
+}
+
+void SyncWindow::ShowError(const QString& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Error"), text, QMessageBox::Ok, this);
+    box.exec();
+}

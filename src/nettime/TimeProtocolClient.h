@@ -1,0 +1,51 @@
+#pragma once
+
+#include "nettime/HostResolver.h"
+#include "nettime/TimeClient.h"
+#include "platform/Clock.h"
+#include "util/DateTimeValue.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QObject>
+
+class QTcpSocket;
+class QTimer;
+
+// Asks one server for the time by the time protocol (RFC 868): connecting is the request, the
+// server sends 4 bytes and closes. The result is the server's time plus half the delay, in UTC.
+class TimeProtocolClient : public TimeClient {
+    Q_OBJECT
+
+public:
+    TimeProtocolClient(const Clock& clock, const HostResolver& resolver, QObject* parent = nullptr);
+
+    // Starts one request and returns; a previous request is abandoned. The outcome is one of:
+    // OnDataAvailable then OnDataAvailableExt, OnTimeout, OnReceiveError, OnWinsockError, or
+    // OnResolveError (before this returns).
+    void RequestTime() override;
+
+    // Of the last request: the answer as sent, the server's time and the round trip.
+    QByteArray answer() const { return m_answer; }
+    DateTimeValue serverTime() const { return m_serverTime; }
+    quint32 roundTrip() const { return m_roundTrip; }
+
+private:
+    void Create();
+    void Finish(); // the request has its outcome; nothing more is read from it
+    void DataAvailable();
+    void Closed();
+    void Failed(QAbstractSocket::SocketError error);
+    void TimedOut();
+
+    const Clock& m_clock;
+    const HostResolver& m_resolver;
+
+    QTcpSocket* m_socket = nullptr;
+    QTimer* m_timer = nullptr;
+    bool m_done = true;
+    quint32 m_connectTick = 0;
+    QByteArray m_answer;
+    DateTimeValue m_serverTime = 0;
+    quint32 m_roundTrip = 0;
+};
