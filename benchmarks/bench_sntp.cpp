@@ -54,16 +54,15 @@ class Run : public QObject {
 public:
     Run(SntpClient& client, int count, int timeout, bool each)
         : m_client(client), m_count(count), m_each(each) {
-        connect(&client, &SntpClient::OnDataAvailableExt, this,
-                [this](QObject*, double netTime, quint16) {
-                    const qint64 now = RealtimeMicros();
-                    const qint64 sinceReceive = SntpClient::SteadyMicros() - lastReading;
-                    Answered(ErrorMicros(netTime, now), double(sinceReceive));
-                });
+        connect(&client, &SntpClient::timeArrived, this, [this](QObject*, double netTime, quint16) {
+            const qint64 now = RealtimeMicros();
+            const qint64 sinceReceive = SntpClient::SteadyMicros() - lastReading;
+            Answered(ErrorMicros(netTime, now), double(sinceReceive));
+        });
         for (auto failure :
-             {&SntpClient::OnTimeout, &SntpClient::OnResolveError, &SntpClient::OnReceiveError})
+             {&SntpClient::requestTimedOut, &SntpClient::resolveFailed, &SntpClient::receiveFailed})
             connect(&client, failure, this, [this](QObject*) { Failed("no usable answer"); });
-        connect(&client, &SntpClient::OnWinsockError, this, [this](QObject*, quint16 error) {
+        connect(&client, &SntpClient::socketFailed, this, [this](QObject*, quint16 error) {
             Failed("socket error " + QString::number(error));
         });
         // A reply that came too late ends the request without an event, and so does a stray
@@ -88,7 +87,7 @@ private:
         }
         m_waiting = true;
         m_watchdog.start();
-        m_client.RequestTime();
+        m_client.requestTime();
     }
     // The next request waits for the event loop: the client is still inside its handler here.
     void Finish() {

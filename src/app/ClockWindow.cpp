@@ -22,10 +22,10 @@ ClockWindow::ClockWindow(const Clock& clock, const WindowPlace& place, WindowSur
     setWindowTitle(QStringLiteral("Horvel"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent); // the face covers the window: nothing to erase
-    Timer1.setInterval(1000);
-    Timer7.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, &ClockWindow::Timer1Timer);
-    connect(&Timer7, &QTimer::timeout, this, &ClockWindow::Timer7Timer);
+    m_refreshTimer.setInterval(1000);
+    m_colonBlinker.setInterval(1000);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &ClockWindow::refresh);
+    connect(&m_colonBlinker, &QTimer::timeout, this, &ClockWindow::blinkColon);
 }
 
 void ClockWindow::setFormat(const QString& format) {
@@ -45,14 +45,14 @@ void ClockWindow::setLook(const FaceLook& look) {
 }
 
 void ClockWindow::setRefreshInterval(int msecs) {
-    Timer1.setInterval(msecs);
+    m_refreshTimer.setInterval(msecs);
 }
 
 void ClockWindow::setBlinkColon(bool on) {
     if (on) {
-        Timer7.start();
+        m_colonBlinker.start();
     } else {
-        Timer7.stop();
+        m_colonBlinker.stop();
         if (std::exchange(m_colonBlack, false))
             ShowArea(colonArea());
     }
@@ -72,42 +72,42 @@ void ClockWindow::setHiddenMode(bool hidden) {
 }
 
 void ClockWindow::start() {
-    Timer1.start();
+    m_refreshTimer.start();
     // Draw as soon as the event loop runs rather than one whole interval later.
-    QTimer::singleShot(0, this, &ClockWindow::Timer1Timer);
+    QTimer::singleShot(0, this, &ClockWindow::refresh);
 }
 
 void ClockWindow::stopTimers() {
-    Timer1.stop();
-    Timer7.stop();
+    m_refreshTimer.stop();
+    m_colonBlinker.stop();
 }
 
 void ClockWindow::redrawNow() {
-    ForceRedraw = true;
-    Timer1Timer();
+    m_forceRedraw = true;
+    refresh();
 }
 
 QString ClockWindow::formattedNow() const {
     return FormatDateTime(m_format, DateTimeValues::FromQDateTime(m_clock.nowToShow()), m_locale);
 }
 
-void ClockWindow::Timer1Timer() {
-    if (RedrawGuard)
+void ClockWindow::refresh() {
+    if (m_refreshing)
         return;
-    RedrawGuard = true;
+    m_refreshing = true;
     m_clockText = formattedNow();
-    if (!ForceRedraw && m_clockText == m_lastClockText && m_shaped) {
-        RedrawGuard = false;
+    if (!m_forceRedraw && m_clockText == m_lastClockText && m_shaped) {
+        m_refreshing = false;
         return;
     }
     if (m_clockText.size() != m_lastClockText.size())
         ResizeFace();
-    if (ForceRedraw)
+    if (m_forceRedraw)
         m_face.invalidate();
-    ForceRedraw = false;
+    m_forceRedraw = false;
     m_lastClockText = m_clockText;
     PresentFace();
-    RedrawGuard = false;
+    m_refreshing = false;
 }
 
 void ClockWindow::PresentFace() {
@@ -215,7 +215,7 @@ void ClockWindow::ShowArea(const QRect& area) {
     m_surface.flush();
 }
 
-void ClockWindow::Timer7Timer() {
+void ClockWindow::blinkColon() {
     if (!m_lastClockText.contains(u':'))
         return;
     m_colonBlack = !m_colonBlack;

@@ -57,9 +57,9 @@ public:
 
     QString clockText() const { return m_clockText; }
     const ClockFace& face() const { return m_face; }
-    int refreshInterval() const { return Timer1.interval(); }
-    bool isRefreshing() const { return Timer1.isActive(); }
-    bool isBlinking() const { return Timer7.isActive(); }
+    int refreshInterval() const { return m_refreshTimer.interval(); }
+    bool isRefreshing() const { return m_refreshTimer.isActive(); }
+    bool isBlinking() const { return m_colonBlinker.isActive(); }
 
 signals:
     // The user moved the clock, or the window system did.
@@ -75,9 +75,9 @@ signals:
 
 public slots:
     // The refresh: formats the time and, when the text changed, reshapes and redraws the face.
-    void Timer1Timer();
+    void refresh();
     // Blinks the first colon.
-    void Timer7Timer();
+    void blinkColon();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -118,12 +118,12 @@ private:
     FormatLocale m_locale;
     QString m_format;
     ClockFace m_face;
-    QTimer Timer1; // refresh the face
-    QTimer Timer7; // blink the colon
+    QTimer m_refreshTimer; // refresh the face
+    QTimer m_colonBlinker; // blink the colon
     QString m_clockText;
     QString m_lastClockText;
-    bool ForceRedraw = false;
-    bool RedrawGuard = false;
+    bool m_forceRedraw = false;
+    bool m_refreshing = false;
     bool m_fastUpdate = true;
     bool m_locked = false;
     bool m_hiddenMode = false;

@@ -21,9 +21,9 @@ HintController::HintController(const ClockWindow& clock, const ClockHotkeys& hot
     : QObject(parent), m_clock(clock), m_hotkeys(hotkeys), m_dialogBusy(std::move(dialogBusy)),
       m_popup(HintCaptions(0, CommandTable::MainHotkeyCount),
               HintCaptions(CommandTable::MainHotkeyCount, CommandTable::HotkeyCount)) {
-    Timer13.setInterval(1000);
-    Timer13.setSingleShot(true);
-    connect(&Timer13, &QTimer::timeout, this, &HintController::Timer13Timer);
+    m_hoverDelay.setInterval(1000);
+    m_hoverDelay.setSingleShot(true);
+    connect(&m_hoverDelay, &QTimer::timeout, this, &HintController::showHint);
     connect(&m_popup, &HotkeyHintPopup::expired, this, [this] { m_hintShown = false; });
 }
 
@@ -34,19 +34,19 @@ void HintController::setOptions(bool showHotkeysHint, bool showQuick) {
 
 void HintController::PointerEntered() {
     if (!m_dialogBusy() && m_showHotkeysHint && !m_hintShown)
-        Timer13.start();
+        m_hoverDelay.start();
 }
 
 void HintController::Dismiss() {
-    Timer13.stop();
+    m_hoverDelay.stop();
     if (m_hintShown) {
         m_hintShown = false;
         m_popup.hide();
     }
 }
 
-void HintController::Timer13Timer() {
-    Timer13.stop();
+void HintController::showHint() {
+    m_hoverDelay.stop();
     m_hintShown = true;
     m_popup.ShowUnder(m_clock.screenRect(), m_hotkeys.MainHotkeysText(),
                       m_hotkeys.QuickHotkeysText(), m_showQuick);

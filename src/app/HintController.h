@@ -23,18 +23,18 @@ public:
     // "Show hotkeys hint" and "Show hotkeys for quick reminders".
     void setOptions(bool showHotkeysHint, bool showQuick);
 
-    // The pointer came onto the clock: the hover delay starts (CMMouseEnter).
+    // The pointer came onto the clock: the hover delay starts.
     void PointerEntered();
     // The pointer left, a button went down or the menu opened: the delay stops, the popup closes.
     void Dismiss();
 
-    bool isHovering() const { return Timer13.isActive(); }
+    bool isHovering() const { return m_hoverDelay.isActive(); }
     bool HintShown() const { return m_hintShown; }
     const HotkeyHintPopup& popup() const { return m_popup; }
 
 public slots:
     // The pointer rested long enough: the popup opens.
-    void Timer13Timer();
+    void showHint();
 
 private:
     const ClockWindow& m_clock;
@@ -43,6 +43,6 @@ private:
     bool m_showHotkeysHint = true;
     bool m_showQuick = false;
     bool m_hintShown = false;
-    QTimer Timer13;
+    QTimer m_hoverDelay;
     HotkeyHintPopup m_popup;
 };

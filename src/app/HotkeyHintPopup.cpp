@@ -32,14 +32,15 @@ HotkeyHintPopup::HotkeyHintPopup(const QStringList& mainCaptions, const QStringL
     setFont(font);
 
     // Both panels hold seven lines, the Exit hotkey's included.
-    Panel1 = makePanel(ColorValues::ToQColor(14024703), mainCaptions, m_mainCaptions, m_mainValues);
-    Panel2 =
+    mainPanel =
+        makePanel(ColorValues::ToQColor(14024703), mainCaptions, m_mainCaptions, m_mainValues);
+    quickPanel =
         makePanel(ColorValues::ToQColor(15724527), quickCaptions, m_quickCaptions, m_quickValues);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(Panel1);
-    layout->addWidget(Panel2);
+    layout->addWidget(mainPanel);
+    layout->addWidget(quickPanel);
 
     const auto makeTimer = [this](int interval) {
         auto* timer = new QTimer(this);
@@ -47,19 +48,19 @@ HotkeyHintPopup::HotkeyHintPopup(const QStringList& mainCaptions, const QStringL
         timer->setSingleShot(true);
         return timer;
     };
-    Timer1 = makeTimer(2000);
-    Timer2 = makeTimer(5000);
-    Timer3 = makeTimer(10000);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        Panel2->show();
+    quickPanelDelay = makeTimer(2000);
+    quickPanelTime = makeTimer(5000);
+    closeDelay = makeTimer(10000);
+    connect(quickPanelDelay, &QTimer::timeout, this, [this] {
+        quickPanel->show();
         adjustSize();
-        Timer2->start();
+        quickPanelTime->start();
     });
-    connect(Timer2, &QTimer::timeout, this, [this] {
-        Panel2->hide();
+    connect(quickPanelTime, &QTimer::timeout, this, [this] {
+        quickPanel->hide();
         adjustSize();
     });
-    connect(Timer3, &QTimer::timeout, this, [this] {
+    connect(closeDelay, &QTimer::timeout, this, [this] {
         hide();
         emit expired();
     });
@@ -96,13 +97,13 @@ void HotkeyHintPopup::ShowUnder(const QRect& clockGeometry, const QString& mainH
                                 const QString& quickHotkeysText, bool showQuick) {
     m_mainValues->setText(lines(mainHotkeysText));
     m_quickValues->setText(lines(quickHotkeysText));
-    Panel2->hide();
+    quickPanel->hide();
     adjustSize();
     move(clockGeometry.left(), clockGeometry.top() + clockGeometry.height() + 10);
     show();
     if (showQuick)
-        Timer1->start();
-    Timer3->start();
+        quickPanelDelay->start();
+    closeDelay->start();
 }
 
 static QStringList PanelLines(const QLabel* captions, const QLabel* values) {
@@ -123,8 +124,8 @@ QStringList HotkeyHintPopup::quickLines() const {
 }
 
 void HotkeyHintPopup::hideEvent(QHideEvent* event) {
-    Timer1->stop();
-    Timer2->stop();
-    Timer3->stop();
+    quickPanelDelay->stop();
+    quickPanelTime->stop();
+    closeDelay->stop();
     QWidget::hideEvent(event);
 }

@@ -24,11 +24,11 @@ public:
     QStringList mainLines() const;
     QStringList quickLines() const;
 
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QTimer* Timer1 = nullptr; // show the quick-reminder panel
-    QTimer* Timer2 = nullptr; // hide it again
-    QTimer* Timer3 = nullptr; // close the popup
+    QFrame* mainPanel = nullptr;
+    QFrame* quickPanel = nullptr;
+    QTimer* quickPanelDelay = nullptr; // show the quick-reminder panel
+    QTimer* quickPanelTime = nullptr;  // hide it again
+    QTimer* closeDelay = nullptr;      // close the popup
 
 signals:
     // The popup closed itself after its time.

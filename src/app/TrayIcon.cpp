@@ -10,9 +10,9 @@ TrayIcon::TrayIcon(QObject* parent)
     m_tray->setToolTip(QStringLiteral("Horvel (Double-click to call Options)"));
     m_flash.setInterval(FlashInterval);
     connect(&m_flash, &QTimer::timeout, this, &TrayIcon::flashStep);
-    Timer8.setInterval(StartDelay);
-    Timer8.setSingleShot(true);
-    connect(&Timer8, &QTimer::timeout, this, &TrayIcon::Timer8Timer);
+    m_startDelay.setInterval(StartDelay);
+    m_startDelay.setSingleShot(true);
+    connect(&m_startDelay, &QTimer::timeout, this, &TrayIcon::startDelayOver);
     connect(m_tray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::MiddleClick)
@@ -33,11 +33,11 @@ bool TrayIcon::isVisible() const {
 void TrayIcon::ShowAfterStart(bool visible) {
     m_visibleAfterStart = visible;
     if (visible)
-        Timer8.start();
+        m_startDelay.start();
 }
 
-void TrayIcon::Timer8Timer() {
-    Timer8.stop();
+void TrayIcon::startDelayOver() {
+    m_startDelay.stop();
     setVisible(m_visibleAfterStart);
 }
 

@@ -20,7 +20,7 @@ public:
     // Shows the icon or not a few seconds after the start, when the desktop's notification area
     // is more likely to be up than at logon.
     void ShowAfterStart(bool visible);
-    bool isShowPending() const { return Timer8.isActive(); }
+    bool isShowPending() const { return m_startDelay.isActive(); }
     void setContextMenu(QMenu* menu);
     void setFlashing(bool on);
     bool isFlashing() const { return m_flash.isActive(); }
@@ -30,7 +30,7 @@ public:
 
 public slots:
     // The start delay is over.
-    void Timer8Timer();
+    void startDelayOver();
 
 signals:
     void clicked(); // any button but the right one, which opens the menu
@@ -43,7 +43,7 @@ private:
     QIcon m_icon;
     QIcon m_flashIcon;
     QTimer m_flash;
-    QTimer Timer8;
+    QTimer m_startDelay;
     bool m_visibleAfterStart = false;
     bool m_showingFlashIcon = false;
 };

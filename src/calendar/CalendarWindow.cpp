@@ -86,12 +86,12 @@ CalendarWindow::CalendarWindow(Settings& settings, const Clock& clock, QWidget* 
             [this](const QPoint& pos) { showMenu(this, pos); });
     buildMenu();
     buildPanels();
-    FormCreate();
+    restoreState();
 }
 
 void CalendarWindow::buildMenu() {
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("PopupMenu2"));
     auto item = [this](const QString& name, const QString& caption,
                        void (CalendarWindow::*handler)()) {
         auto* action = new QAction(caption, this);
@@ -99,121 +99,117 @@ void CalendarWindow::buildMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    Showweeknumbers1 = item(QStringLiteral("Showweeknumbers1"), tr("Show week numbers"),
-                            &CalendarWindow::Showweeknumbers1Click);
-    Showweeknumbers1->setCheckable(true);
-    Europeanformat1 = item(QStringLiteral("Europeanformat1"), tr("European format"),
-                           &CalendarWindow::Europeanformat1Click);
-    Europeanformat1->setCheckable(true);
-    Gotoday1 = item(QStringLiteral("Gotoday1"), tr("Go today"), &CalendarWindow::Gotoday1Click);
-    Addalarm1 = new QAction(tr("Add new alarm..."), this);
-    Addalarm1->setObjectName(QStringLiteral("Addalarm1"));
-    connect(Addalarm1, &QAction::triggered, this,
-            [this] { MonthCalendar1DblClick(DateTimePickerA2->date()); });
-    SelectFont1 = item(QStringLiteral("SelectFont1"), tr("Select Font..."),
-                       &CalendarWindow::SelectFont1Click);
-    close2 = item(QStringLiteral("close2"), tr("close"), &CalendarWindow::close2Click);
-    close2->setShortcut(Qt::Key_Escape);
+    m_weekNumbers = item(QStringLiteral("Showweeknumbers1"), tr("Show week numbers"),
+                         &CalendarWindow::toggleWeekNumbers);
+    m_weekNumbers->setCheckable(true);
+    m_europeanFormat = item(QStringLiteral("Europeanformat1"), tr("European format"),
+                            &CalendarWindow::toggleEuropeanFormat);
+    m_europeanFormat->setCheckable(true);
+    m_goToday = item(QStringLiteral("Gotoday1"), tr("Go today"), &CalendarWindow::goToday);
+    m_addAlarm = new QAction(tr("Add new alarm..."), this);
+    m_addAlarm->setObjectName(QStringLiteral("Addalarm1"));
+    connect(m_addAlarm, &QAction::triggered, this, [this] { requestAlarm(m_leftDate->date()); });
+    m_selectFont =
+        item(QStringLiteral("SelectFont1"), tr("Select Font..."), &CalendarWindow::selectFont);
+    m_close = item(QStringLiteral("close2"), tr("close"), &CalendarWindow::closeWindow);
+    m_close->setShortcut(Qt::Key_Escape);
 
-    PopupMenu2->addAction(Showweeknumbers1);
-    PopupMenu2->addAction(Europeanformat1);
-    PopupMenu2->addSeparator();
-    PopupMenu2->addAction(Gotoday1);
-    PopupMenu2->addSeparator();
-    PopupMenu2->addAction(Addalarm1);
-    PopupMenu2->addAction(SelectFont1);
-    PopupMenu2->setDefaultAction(Addalarm1);
+    m_menu->addAction(m_weekNumbers);
+    m_menu->addAction(m_europeanFormat);
+    m_menu->addSeparator();
+    m_menu->addAction(m_goToday);
+    m_menu->addSeparator();
+    m_menu->addAction(m_addAlarm);
+    m_menu->addAction(m_selectFont);
+    m_menu->setDefaultAction(m_addAlarm);
     // "close" is not shown in the menu: it is there for its Esc key, which a hidden menu item
     // would not take, so it belongs to the window.
-    addAction(close2);
+    addAction(m_close);
 }
 
 void CalendarWindow::buildPanels() {
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1->setToolTip(tr("Drag to resize"));
-    Splitter1->setOpaqueResize(true);
-    Splitter1->setChildrenCollapsible(false);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("Splitter1"));
+    m_splitter->setToolTip(tr("Drag to resize"));
+    m_splitter->setOpaqueResize(true);
+    m_splitter->setChildrenCollapsible(false);
 
-    Panel1 = whitePanel(QStringLiteral("Panel1"), Splitter1);
-    DateTimePickerA2 = dateField(QStringLiteral("DateTimePickerA2"), tr("Left date"), Panel1);
-    MonthCalendar1 = monthCalendar(QStringLiteral("MonthCalendar1"), tr("Left calendar"),
-                                   DateTimePickerA2, Panel1);
-    stack(Panel1, DateTimePickerA2, MonthCalendar1);
+    m_leftPanel = whitePanel(QStringLiteral("Panel1"), m_splitter);
+    m_leftDate = dateField(QStringLiteral("DateTimePickerA2"), tr("Left date"), m_leftPanel);
+    m_leftCalendar = monthCalendar(QStringLiteral("MonthCalendar1"), tr("Left calendar"),
+                                   m_leftDate, m_leftPanel);
+    stack(m_leftPanel, m_leftDate, m_leftCalendar);
 
-    Panel2 = whitePanel(QStringLiteral("Panel2"), Splitter1);
-    DateTimePickerA1 = dateField(QStringLiteral("DateTimePickerA1"), tr("Right date"), Panel2);
-    MonthCalendar2 = monthCalendar(QStringLiteral("MonthCalendar2"), tr("Right calendar"),
-                                   DateTimePickerA1, Panel2);
-    MonthCalendar2->setStyleSheet(
+    m_rightPanel = whitePanel(QStringLiteral("Panel2"), m_splitter);
+    m_rightDate = dateField(QStringLiteral("DateTimePickerA1"), tr("Right date"), m_rightPanel);
+    m_rightCalendar = monthCalendar(QStringLiteral("MonthCalendar2"), tr("Right calendar"),
+                                    m_rightDate, m_rightPanel);
+    m_rightCalendar->setStyleSheet(
         QStringLiteral("QWidget#qt_calendar_navigationbar { background-color: green; }"));
-    stack(Panel2, DateTimePickerA1, MonthCalendar2);
+    stack(m_rightPanel, m_rightDate, m_rightCalendar);
 
-    Splitter1->addWidget(Panel1);
-    Splitter1->addWidget(Panel2);
+    m_splitter->addWidget(m_leftPanel);
+    m_splitter->addWidget(m_rightPanel);
     // The right panel takes what the left one leaves, also when the window is resized.
-    Splitter1->setStretchFactor(0, 0);
-    Splitter1->setStretchFactor(1, 1);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
 
-    Panel3 = new QWidget(this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFixedHeight(38);
-    auto* options = new QToolButton(Panel3);
+    m_bottomPanel = new QWidget(this);
+    m_bottomPanel->setObjectName(QStringLiteral("Panel3"));
+    m_bottomPanel->setFixedHeight(38);
+    auto* options = new QToolButton(m_bottomPanel);
     options->setObjectName(QStringLiteral("RxSpeedButton1"));
     options->setText(tr("Options"));
     options->setToolTip(tr("Click for options menu"));
-    options->setMenu(PopupMenu2);
+    options->setMenu(m_menu);
     options->setPopupMode(QToolButton::InstantPopup);
-    RxSpinEdit1 = new QSpinBox(Panel3);
-    RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
-    RxSpinEdit1->setRange(-MaximumDifference, MaximumDifference);
+    m_difference = new QSpinBox(m_bottomPanel);
+    m_difference->setObjectName(QStringLiteral("RxSpinEdit1"));
+    m_difference->setRange(-MaximumDifference, MaximumDifference);
     QFont bold; // only the weight, so that the window's font reaches the rest
     bold.setBold(true);
-    RxSpinEdit1->setFont(bold);
-    auto* difference = new QLabel(tr("Difference"), Panel3);
-    difference->setBuddy(RxSpinEdit1);
-    auto* days = new QLabel(tr("days"), Panel3);
-    auto* bottom = new QHBoxLayout(Panel3);
+    m_difference->setFont(bold);
+    auto* difference = new QLabel(tr("Difference"), m_bottomPanel);
+    difference->setBuddy(m_difference);
+    auto* days = new QLabel(tr("days"), m_bottomPanel);
+    auto* bottom = new QHBoxLayout(m_bottomPanel);
     bottom->addWidget(options);
     bottom->addStretch(1);
     bottom->addWidget(difference);
-    bottom->addWidget(RxSpinEdit1);
+    bottom->addWidget(m_difference);
     bottom->addWidget(days);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(Splitter1, 1);
-    layout->addWidget(Panel3);
+    layout->addWidget(m_splitter, 1);
+    layout->addWidget(m_bottomPanel);
 
-    for (QCalendarWidget* calendar : {MonthCalendar1, MonthCalendar2}) {
+    for (QCalendarWidget* calendar : {m_leftCalendar, m_rightCalendar}) {
         connect(calendar, &QCalendarWidget::selectionChanged, this,
-                &CalendarWindow::MonthCalendar1Click);
-        connect(calendar, &QCalendarWidget::activated, this,
-                &CalendarWindow::MonthCalendar1DblClick);
+                &CalendarWindow::calendarsChanged);
+        connect(calendar, &QCalendarWidget::activated, this, &CalendarWindow::requestAlarm);
         connect(calendar, &QWidget::customContextMenuRequested, this,
                 [this, calendar](const QPoint& pos) { showMenu(calendar, pos); });
     }
-    connect(DateTimePickerA1, &QDateEdit::dateChanged, this,
-            &CalendarWindow::DateTimePickerA1Change);
-    connect(DateTimePickerA2, &QDateEdit::dateChanged, this,
-            &CalendarWindow::DateTimePickerA2Change);
-    connect(RxSpinEdit1, &QSpinBox::valueChanged, this, &CalendarWindow::RxSpinEdit1Change);
+    connect(m_rightDate, &QDateEdit::dateChanged, this, &CalendarWindow::rightDateChanged);
+    connect(m_leftDate, &QDateEdit::dateChanged, this, &CalendarWindow::leftDateChanged);
+    connect(m_difference, &QSpinBox::valueChanged, this, &CalendarWindow::differenceChanged);
 }
 
-void CalendarWindow::FormCreate() {
+void CalendarWindow::restoreState() {
     const QDate today = m_clock.now().date();
-    for (QDateEdit* field : {DateTimePickerA1, DateTimePickerA2}) {
+    for (QDateEdit* field : {m_rightDate, m_leftDate}) {
         const QSignalBlocker blocker(field);
         field->setDate(today);
     }
-    for (QCalendarWidget* calendar : {MonthCalendar1, MonthCalendar2}) {
+    for (QCalendarWidget* calendar : {m_leftCalendar, m_rightCalendar}) {
         const QSignalBlocker blocker(calendar);
         calendar->setSelectedDate(today);
     }
-    Showweeknumbers1->setChecked(m_settings.WeekNumbers1);
+    m_weekNumbers->setChecked(m_settings.WeekNumbers1);
     applyWeekNumbers();
-    Europeanformat1->setChecked(m_settings.EuroFormat1);
+    m_europeanFormat->setChecked(m_settings.EuroFormat1);
     applyFirstDayOfWeek();
     showFont(CalendarFont::Font(m_settings), CalendarFont::Color(m_settings));
 
@@ -222,7 +218,7 @@ void CalendarWindow::FormCreate() {
     WindowPlacement::Restore(*key, PlacementSection, *this);
     const int panelWidth = SettingsValues::ParseInteger(key->value(PanelWidthValue).toString())
                                .value_or(DefaultPanelWidth);
-    Splitter1->setSizes({std::max(panelWidth, MinimumPanelWidth), width()});
+    m_splitter->setSizes({std::max(panelWidth, MinimumPanelWidth), width()});
 }
 
 void CalendarWindow::hideEvent(QHideEvent* event) {
@@ -231,103 +227,103 @@ void CalendarWindow::hideEvent(QHideEvent* event) {
         return;
     const auto key = SettingsStore::OpenKey();
     WindowPlacement::Store(*key, PlacementSection, *this);
-    key->setValue(PanelWidthValue, SettingsValues::IntegerText(Panel1->width()));
+    key->setValue(PanelWidthValue, SettingsValues::IntegerText(m_leftPanel->width()));
 }
 
-void CalendarWindow::MonthCalendar1Click() {
-    DifferenceGuard = -1;
-    RxSpinEdit1->setValue(
-        int(MonthCalendar1->selectedDate().daysTo(MonthCalendar2->selectedDate())));
-    DifferenceGuard = 0;
-    const QSignalBlocker left(DateTimePickerA2);
-    const QSignalBlocker right(DateTimePickerA1);
-    DateTimePickerA2->setDate(MonthCalendar1->selectedDate());
-    DateTimePickerA1->setDate(MonthCalendar2->selectedDate());
+void CalendarWindow::calendarsChanged() {
+    m_differenceGuard = -1;
+    m_difference->setValue(
+        int(m_leftCalendar->selectedDate().daysTo(m_rightCalendar->selectedDate())));
+    m_differenceGuard = 0;
+    const QSignalBlocker left(m_leftDate);
+    const QSignalBlocker right(m_rightDate);
+    m_leftDate->setDate(m_leftCalendar->selectedDate());
+    m_rightDate->setDate(m_rightCalendar->selectedDate());
 }
 
-void CalendarWindow::DateTimePickerA1Change() {
+void CalendarWindow::rightDateChanged() {
     {
-        const QSignalBlocker blocker(MonthCalendar2);
-        MonthCalendar2->setSelectedDate(DateTimePickerA1->date());
+        const QSignalBlocker blocker(m_rightCalendar);
+        m_rightCalendar->setSelectedDate(m_rightDate->date());
     }
-    MonthCalendar1Click();
+    calendarsChanged();
 }
 
-void CalendarWindow::DateTimePickerA2Change() {
+void CalendarWindow::leftDateChanged() {
     {
-        const QSignalBlocker blocker(MonthCalendar1);
-        MonthCalendar1->setSelectedDate(DateTimePickerA2->date());
+        const QSignalBlocker blocker(m_leftCalendar);
+        m_leftCalendar->setSelectedDate(m_leftDate->date());
     }
-    MonthCalendar1Click();
+    calendarsChanged();
 }
 
-void CalendarWindow::RxSpinEdit1Change() {
-    if (DifferenceGuard != 0)
+void CalendarWindow::differenceChanged() {
+    if (m_differenceGuard != 0)
         return;
-    const QDate right = std::clamp(MonthCalendar1->selectedDate().addDays(RxSpinEdit1->value()),
-                                   MonthCalendar2->minimumDate(), MonthCalendar2->maximumDate());
+    const QDate right = std::clamp(m_leftCalendar->selectedDate().addDays(m_difference->value()),
+                                   m_rightCalendar->minimumDate(), m_rightCalendar->maximumDate());
     // The field keeps what was typed, even where the calendar had to stop short of it.
-    const QSignalBlocker calendar(MonthCalendar2);
-    const QSignalBlocker field(DateTimePickerA1);
-    MonthCalendar2->setSelectedDate(right);
-    DateTimePickerA1->setDate(right);
+    const QSignalBlocker calendar(m_rightCalendar);
+    const QSignalBlocker field(m_rightDate);
+    m_rightCalendar->setSelectedDate(right);
+    m_rightDate->setDate(right);
 }
 
-void CalendarWindow::Showweeknumbers1Click() {
+void CalendarWindow::toggleWeekNumbers() {
     applyWeekNumbers();
-    m_settings.WeekNumbers1 = Showweeknumbers1->isChecked();
+    m_settings.WeekNumbers1 = m_weekNumbers->isChecked();
 }
 
-void CalendarWindow::Europeanformat1Click() {
+void CalendarWindow::toggleEuropeanFormat() {
     applyFirstDayOfWeek();
-    m_settings.EuroFormat1 = Europeanformat1->isChecked();
+    m_settings.EuroFormat1 = m_europeanFormat->isChecked();
 }
 
-void CalendarWindow::Gotoday1Click() {
+void CalendarWindow::goToday() {
     {
-        const QSignalBlocker blocker(DateTimePickerA2);
-        DateTimePickerA2->setDate(m_clock.now().date());
+        const QSignalBlocker blocker(m_leftDate);
+        m_leftDate->setDate(m_clock.now().date());
     }
-    DateTimePickerA2Change();
+    leftDateChanged();
 }
 
-void CalendarWindow::MonthCalendar1DblClick(const QDate& date) {
+void CalendarWindow::requestAlarm(const QDate& date) {
     emit addAlarmRequested(date);
 }
 
-void CalendarWindow::SelectFont1Click() {
-    if (!FontDialog) {
-        FontDialog = new ClockFontDialog(this);
-        FontDialog->setObjectName(QStringLiteral("FontDialog"));
-        connect(FontDialog, &ClockFontDialog::applied, this, &CalendarWindow::FontDialogApply);
+void CalendarWindow::selectFont() {
+    if (!m_fontDialog) {
+        m_fontDialog = new ClockFontDialog(this);
+        m_fontDialog->setObjectName(QStringLiteral("FontDialog"));
+        connect(m_fontDialog, &ClockFontDialog::applied, this, &CalendarWindow::previewFont);
     }
-    FontDialog->setCurrentFont(font());
-    FontDialog->setCurrentColor(palette().color(QPalette::WindowText));
-    if (FontDialog->exec() == QDialog::Accepted)
-        CalendarFont::Store(m_settings, FontDialog->currentFont(), FontDialog->currentColor());
+    m_fontDialog->setCurrentFont(font());
+    m_fontDialog->setCurrentColor(palette().color(QPalette::WindowText));
+    if (m_fontDialog->exec() == QDialog::Accepted)
+        CalendarFont::Store(m_settings, m_fontDialog->currentFont(), m_fontDialog->currentColor());
     // A cancelled choice takes back what Apply showed.
     showFont(CalendarFont::Font(m_settings), CalendarFont::Color(m_settings));
 }
 
-void CalendarWindow::FontDialogApply(const QFont& font, const QColor& color) {
+void CalendarWindow::previewFont(const QFont& font, const QColor& color) {
     showFont(font, color);
 }
 
-void CalendarWindow::close2Click() {
+void CalendarWindow::closeWindow() {
     close();
 }
 
 void CalendarWindow::applyWeekNumbers() {
-    const auto format = Showweeknumbers1->isChecked() ? QCalendarWidget::ISOWeekNumbers
-                                                      : QCalendarWidget::NoVerticalHeader;
-    MonthCalendar1->setVerticalHeaderFormat(format);
-    MonthCalendar2->setVerticalHeaderFormat(format);
+    const auto format = m_weekNumbers->isChecked() ? QCalendarWidget::ISOWeekNumbers
+                                                   : QCalendarWidget::NoVerticalHeader;
+    m_leftCalendar->setVerticalHeaderFormat(format);
+    m_rightCalendar->setVerticalHeaderFormat(format);
 }
 
 void CalendarWindow::applyFirstDayOfWeek() {
-    const Qt::DayOfWeek first = Europeanformat1->isChecked() ? Qt::Monday : Qt::Sunday;
-    MonthCalendar1->setFirstDayOfWeek(first);
-    MonthCalendar2->setFirstDayOfWeek(first);
+    const Qt::DayOfWeek first = m_europeanFormat->isChecked() ? Qt::Monday : Qt::Sunday;
+    m_leftCalendar->setFirstDayOfWeek(first);
+    m_rightCalendar->setFirstDayOfWeek(first);
 }
 
 void CalendarWindow::showFont(const QFont& font, const QColor& color) {
@@ -339,5 +335,5 @@ void CalendarWindow::showFont(const QFont& font, const QColor& color) {
 }
 
 void CalendarWindow::showMenu(QWidget* source, const QPoint& pos) {
-    PopupMenu2->popup(source->mapToGlobal(pos));
+    m_menu->popup(source->mapToGlobal(pos));
 }

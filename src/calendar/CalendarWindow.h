@@ -34,19 +34,19 @@ protected:
 private:
     void buildMenu();
     void buildPanels();
-    void FormCreate();
+    void restoreState();
 
-    void MonthCalendar1Click(); // a new day selected in either calendar
-    void DateTimePickerA1Change();
-    void DateTimePickerA2Change();
-    void RxSpinEdit1Change();
-    void Showweeknumbers1Click();
-    void Europeanformat1Click();
-    void Gotoday1Click();
-    void MonthCalendar1DblClick(const QDate& date);
-    void SelectFont1Click();
-    void FontDialogApply(const QFont& font, const QColor& color);
-    void close2Click();
+    void calendarsChanged(); // a new day selected in either calendar
+    void rightDateChanged();
+    void leftDateChanged();
+    void differenceChanged();
+    void toggleWeekNumbers();
+    void toggleEuropeanFormat();
+    void goToday();
+    void requestAlarm(const QDate& date);
+    void selectFont();
+    void previewFont(const QFont& font, const QColor& color);
+    void closeWindow();
 
     void applyWeekNumbers();
     void applyFirstDayOfWeek();
@@ -56,23 +56,23 @@ private:
     Settings& m_settings;
     const Clock& m_clock;
     // -1 while the program itself writes the difference, so that it is not taken as typed.
-    int DifferenceGuard = 0;
+    int m_differenceGuard = 0;
 
-    QWidget* Panel1;
-    QWidget* Panel2;
-    QWidget* Panel3;
-    QSplitter* Splitter1;
-    QDateEdit* DateTimePickerA1; // right
-    QDateEdit* DateTimePickerA2; // left
-    QCalendarWidget* MonthCalendar1;
-    QCalendarWidget* MonthCalendar2;
-    QSpinBox* RxSpinEdit1;
-    QMenu* PopupMenu2;
-    QAction* Showweeknumbers1;
-    QAction* Europeanformat1;
-    QAction* Gotoday1;
-    QAction* Addalarm1;
-    QAction* SelectFont1;
-    QAction* close2;
-    ClockFontDialog* FontDialog = nullptr; // made on first use
+    QWidget* m_leftPanel;
+    QWidget* m_rightPanel;
+    QWidget* m_bottomPanel;
+    QSplitter* m_splitter;
+    QDateEdit* m_rightDate; // right
+    QDateEdit* m_leftDate;  // left
+    QCalendarWidget* m_leftCalendar;
+    QCalendarWidget* m_rightCalendar;
+    QSpinBox* m_difference;
+    QMenu* m_menu;
+    QAction* m_weekNumbers;
+    QAction* m_europeanFormat;
+    QAction* m_goToday;
+    QAction* m_addAlarm;
+    QAction* m_selectFont;
+    QAction* m_close;
+    ClockFontDialog* m_fontDialog = nullptr; // made on first use
 };

@@ -1,6 +1,6 @@
 #include "media/CommandLauncher.h"
 
-#include "util/MyUtils.h"
+#include "util/QuotedText.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -35,7 +35,7 @@ CommandLauncher::CommandLauncher(MediaPlayer& player, Shell& shell)
     : m_player(player), m_shell(shell) {}
 
 QString CommandLauncher::extension(const QString& commandLine) {
-    const QString last = QFileInfo(MyUtils::Unquote(commandLine)).fileName();
+    const QString last = QFileInfo(Unquote(commandLine)).fileName();
     const qsizetype dot = last.lastIndexOf(u'.');
     // Not the locale's upper case: in Turkish ".mid" would become ".MİD".
     return dot < 0 ? QString() : last.mid(dot).toUpper();

@@ -1,6 +1,6 @@
 #include "media/MediaPlayer.h"
 
-#include "util/MyUtils.h"
+#include "util/QuotedText.h"
 #include "util/RegularFile.h"
 
 #include <QDir>
@@ -20,7 +20,7 @@ MediaPlayer::MediaPlayer(SoundDevice& device, ProgramFolder folder, QObject* par
 QString MediaPlayer::soundPath(const QString& fileName) const {
     // Quotes come off before the path is judged, so that a quoted relative name is found in the
     // program folder like a bare one.
-    const QString name = MyUtils::Unquote(fileName);
+    const QString name = Unquote(fileName);
     if (name.isEmpty())
         return QString();
     if (QDir::isAbsolutePath(name))

@@ -59,7 +59,7 @@ void SntpClient::CreateSockets() {
     // Only the client socket's failures are reported: the listening one is optional.
     connect(
         m_clientSocket, &QUdpSocket::errorOccurred, this,
-        [this](QAbstractSocket::SocketError error) { emit OnWinsockError(this, quint16(error)); });
+        [this](QAbstractSocket::SocketError error) { emit socketFailed(this, quint16(error)); });
 }
 
 void SntpClient::CloseSockets() {
@@ -67,7 +67,7 @@ void SntpClient::CloseSockets() {
     m_listenSocket->close();
 }
 
-void SntpClient::RequestTime() {
+void SntpClient::requestTime() {
     if (!m_clientSocket) {
         CreateSockets();
     } else {
@@ -78,7 +78,7 @@ void SntpClient::RequestTime() {
     m_timer->setInterval(m_timeout);
     m_server = ServerAddress(m_resolver, m_hostAddr);
     if (m_server.isNull()) {
-        emit OnResolveError(this);
+        emit resolveFailed(this);
         return;
     }
     m_serverPort = m_hostPort.toUShort();
@@ -142,7 +142,7 @@ void SntpClient::Accept(const QByteArray& reply, quint32 receiveTick, qint64 rec
     m_reply = reply;
     const uchar* bytes = Bytes(reply);
     if (!SntpReply::CarriesTime(bytes)) {
-        emit OnReceiveError(this);
+        emit receiveFailed(this);
         return;
     }
     m_roundTrip = TickDifference(receiveTick, SntpReply::EchoedTick(bytes));
@@ -154,8 +154,8 @@ void SntpClient::Accept(const QByteArray& reply, quint32 receiveTick, qint64 rec
     // Carried on to the moment of the events, which is when a handler reads its own clock: the
     // reading, the checks and closing the sockets took a while, more on a cold first request.
     const DateTimeValue netTime = atReceipt + double(m_micros() - receiveMicros) / 86400e6;
-    emit OnDataAvailable(this, 0);
-    emit OnDataAvailableExt(this, netTime, 0);
+    emit answerArrived(this, 0);
+    emit timeArrived(this, netTime, 0);
 }
 
 void SntpClient::TimedOut() {
@@ -163,5 +163,5 @@ void SntpClient::TimedOut() {
         return;
     m_open = false;
     CloseSockets();
-    emit OnTimeout(this);
+    emit requestTimedOut(this);
 }

@@ -30,9 +30,9 @@ public:
                MicroClock micros = &SntpClient::SteadyMicros);
 
     // Starts one request and returns; a previous request is abandoned. The outcome is one of:
-    // OnDataAvailable then OnDataAvailableExt, OnTimeout, OnResolveError (before this returns),
-    // OnReceiveError; a reply too late to trust ends the request without an event.
-    void RequestTime() override;
+    // answerArrived then timeArrived, requestTimedOut, resolveFailed (before this returns),
+    // receiveFailed; a reply too late to trust ends the request without an event.
+    void requestTime() override;
 
     // Of the last reply that matched: the tick counter's round trip and the 48 bytes.
     quint32 roundTrip() const { return m_roundTrip; }

@@ -24,19 +24,19 @@ bool SyncDue(int when, const QDateTime& now, const QTime& at, int lastSyncHour) 
 
 SyncSchedule::SyncSchedule(const Settings& settings, const Clock& clock, QObject* parent)
     : QObject(parent), m_settings(settings), m_clock(clock) {
-    Timer5.setInterval(5000);
-    connect(&Timer5, &QTimer::timeout, this, &SyncSchedule::Timer5Timer);
-    Timer9.setInterval(10000);
-    Timer9.setSingleShot(true);
-    connect(&Timer9, &QTimer::timeout, this, &SyncSchedule::Timer9Timer);
+    m_dueCheck.setInterval(5000);
+    connect(&m_dueCheck, &QTimer::timeout, this, &SyncSchedule::checkDue);
+    m_startupSync.setInterval(10000);
+    m_startupSync.setSingleShot(true);
+    connect(&m_startupSync, &QTimer::timeout, this, &SyncSchedule::startupDelayOver);
 }
 
 void SyncSchedule::Arm() {
     m_armed = m_settings.inet_enabled;
     if (m_armed)
-        Timer5.start();
+        m_dueCheck.start();
     else
-        Timer5.stop();
+        m_dueCheck.stop();
 }
 
 void SyncSchedule::Disarm() {
@@ -46,14 +46,14 @@ void SyncSchedule::Disarm() {
 
 void SyncSchedule::stop() {
     m_armed = false;
-    Timer5.stop();
-    Timer9.stop();
+    m_dueCheck.stop();
+    m_startupSync.stop();
 }
 
-void SyncSchedule::Timer5Timer() {
+void SyncSchedule::checkDue() {
     if (!m_settings.inet_enabled) {
         m_armed = false;
-        Timer5.stop();
+        m_dueCheck.stop();
         return;
     }
     const QDateTime now = m_clock.now();
@@ -63,14 +63,14 @@ void SyncSchedule::Timer5Timer() {
             return;
         m_armed = true;
     }
-    if (!SyncDue(m_settings.inet_when, now, m_settings.inet_time, LastSyncHour))
+    if (!SyncDue(m_settings.inet_when, now, m_settings.inet_time, m_lastSyncHour))
         return;
     emit due();
-    LastSyncHour = now.time().hour();
+    m_lastSyncHour = now.time().hour();
 }
 
-void SyncSchedule::Timer9Timer() {
-    Timer9.stop();
+void SyncSchedule::startupDelayOver() {
+    m_startupSync.stop();
     if (m_settings.inet_onstart)
         emit startupDue();
 }

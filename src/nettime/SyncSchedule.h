@@ -14,9 +14,9 @@ struct Settings;
 // month, at the hour and minute of `at`; any other value never).
 bool SyncDue(int when, const QDateTime& now, const QTime& at, int lastSyncHour);
 
-// The clock's own synchronisations: the schedule check `Timer5` every five seconds while armed,
-// and the start-up run `Timer9` ten seconds after start. The runs themselves are the session's:
-// `due` and `startupDue` are handled before emit returns.
+// The clock's own synchronisations: the schedule check `m_dueCheck` every five seconds while armed,
+// and the start-up run `m_startupSync` ten seconds after start. The runs themselves are the
+// session's: `due` and `startupDue` are handled before emit returns.
 class SyncSchedule : public QObject {
     Q_OBJECT
 
@@ -33,14 +33,14 @@ public:
     // Program exit: nothing more runs.
     void stop();
     // The start-up run's timer, once, at the clock window's creation.
-    void startStartupTimer() { Timer9.start(); }
+    void startStartupTimer() { m_startupSync.start(); }
 
-    int lastSyncHour() const { return LastSyncHour; }
-    bool isChecking() const { return Timer5.isActive(); }
+    int lastSyncHour() const { return m_lastSyncHour; }
+    bool isChecking() const { return m_dueCheck.isActive(); }
 
     // The ticks, public so that a test can drive them with a fake clock.
-    void Timer5Timer();
-    void Timer9Timer();
+    void checkDue();
+    void startupDelayOver();
 
 signals:
     void due();
@@ -49,9 +49,9 @@ signals:
 private:
     const Settings& m_settings;
     const Clock& m_clock;
-    QTimer Timer5;
-    QTimer Timer9;
+    QTimer m_dueCheck;
+    QTimer m_startupSync;
     bool m_armed = false;
     QDate m_disarmedOn; // the local date of the last disarming
-    int LastSyncHour = 0;
+    int m_lastSyncHour = 0;
 };

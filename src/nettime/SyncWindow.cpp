@@ -40,35 +40,35 @@ SyncWindow::SyncWindow(const Settings& settings, const Clock& clock, ClockSetter
     setWindowTitle(QStringLiteral("Getting Time from the Internet"));
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Animate1 = new BusyIndicator(panel); // turns while the window is up
-    Animate1->setFixedSize(48, 45);
-    msg = new QLabel(panel);
-    msg->setWordWrap(true);
-    msg->setTextFormat(Qt::PlainText); // a server name is shown as typed, never as markup
-    msg->setMinimumSize(361, 37);
-    msg->setAccessibleName(QStringLiteral("Status"));
+    m_busy = new BusyIndicator(panel); // turns while the window is up
+    m_busy->setFixedSize(48, 45);
+    m_status = new QLabel(panel);
+    m_status->setWordWrap(true);
+    m_status->setTextFormat(Qt::PlainText); // a server name is shown as typed, never as markup
+    m_status->setMinimumSize(361, 37);
+    m_status->setAccessibleName(QStringLiteral("Status"));
     auto* row = new QHBoxLayout(panel);
-    row->addWidget(Animate1, 0, Qt::AlignTop);
-    row->addWidget(msg, 1);
+    row->addWidget(m_busy, 0, Qt::AlignTop);
+    row->addWidget(m_status, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->addWidget(panel);
     setFixedSize(460, 86);
 
-    Time37 = new TimeProtocolClient(clock, resolver, this);
-    Time37->setHostPort(QStringLiteral("37"));
-    Time37->setTimeout(1000);
-    SNTP = new SntpClient(clock, resolver, this);
-    SNTP->setHostPort(QStringLiteral("123"));
-    SNTP->setTimeout(500);
-    ConnectClient(Time37);
-    ConnectClient(SNTP);
+    m_timeProtocol = new TimeProtocolClient(clock, resolver, this);
+    m_timeProtocol->setHostPort(QStringLiteral("37"));
+    m_timeProtocol->setTimeout(1000);
+    m_sntp = new SntpClient(clock, resolver, this);
+    m_sntp->setHostPort(QStringLiteral("123"));
+    m_sntp->setTimeout(500);
+    ConnectClient(m_timeProtocol);
+    ConnectClient(m_sntp);
 
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(500);
-    connect(&Timer1, &QTimer::timeout, this, &SyncWindow::Button2Click);
-    Timer2.setSingleShot(true);
-    connect(&Timer2, &QTimer::timeout, this, &SyncWindow::Time37Timeout);
+    m_startDelay.setSingleShot(true);
+    m_startDelay.setInterval(500);
+    connect(&m_startDelay, &QTimer::timeout, this, &SyncWindow::askServer);
+    m_timeout.setSingleShot(true);
+    connect(&m_timeout, &QTimer::timeout, this, &SyncWindow::onTimeout);
     m_endTimer.setSingleShot(true);
     m_endTimer.setInterval(1000);
     connect(&m_endTimer, &QTimer::timeout, this, &SyncWindow::Finish);
@@ -77,14 +77,14 @@ SyncWindow::SyncWindow(const Settings& settings, const Clock& clock, ClockSetter
 SyncWindow::~SyncWindow() = default;
 
 void SyncWindow::ConnectClient(TimeClient* client) {
-    connect(client, &TimeClient::OnDataAvailableExt, this, &SyncWindow::Time37DataAvailableExt);
-    connect(client, &TimeClient::OnTimeout, this, [this](QObject* sender) {
+    connect(client, &TimeClient::timeArrived, this, &SyncWindow::onAnswer);
+    connect(client, &TimeClient::requestTimedOut, this, [this](QObject* sender) {
         if (IsCurrent(sender))
-            Time37Timeout();
+            onTimeout();
     });
-    connect(client, &TimeClient::OnWinsockError, this, &SyncWindow::Time37WinsockError);
-    connect(client, &TimeClient::OnReceiveError, this, &SyncWindow::Time37ReceiveError);
-    connect(client, &TimeClient::OnResolveError, this, &SyncWindow::Time37ResolveError);
+    connect(client, &TimeClient::socketFailed, this, &SyncWindow::onSocketError);
+    connect(client, &TimeClient::receiveFailed, this, &SyncWindow::onReceiveError);
+    connect(client, &TimeClient::resolveFailed, this, &SyncWindow::onResolveError);
 }
 
 bool SyncWindow::IsCurrent(const QObject* sender) const {
@@ -92,7 +92,7 @@ bool SyncWindow::IsCurrent(const QObject* sender) const {
 }
 
 QString SyncWindow::message() const {
-    return msg->text();
+    return m_status->text();
 }
 
 QString SyncWindow::ErrorText(const QString& prefix, quint16 error) {
@@ -109,8 +109,8 @@ void SyncWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     m_ending = false;
     m_endTimer.stop();
-    Timer2.stop();
-    Timer1.start();
+    m_timeout.stop();
+    m_startDelay.start();
     SetMessage(QStringLiteral("Connecting to ") + m_settings.server + QStringLiteral(" ..."));
 }
 
@@ -132,28 +132,28 @@ void SyncWindow::Finish() {
 }
 
 void SyncWindow::StopSession() {
-    Timer1.stop();
-    Timer2.stop();
+    m_startDelay.stop();
+    m_timeout.stop();
     m_endTimer.stop();
     m_client = nullptr;
 }
 
 void SyncWindow::SetMessage(const QString& text) {
-    msg->setText(text);
-    msg->repaint();
+    m_status->setText(text);
+    m_status->repaint();
 }
 
-void SyncWindow::Button2Click() {
+void SyncWindow::askServer() {
     SetMessage(QStringLiteral("Connecting to ") + m_settings.server + QStringLiteral(" ..."));
-    Timer2.setInterval(WindowTimeout(m_settings.inet_timeout));
-    Timer2.start();
-    m_client = m_settings.use_SNTP ? static_cast<TimeClient*>(SNTP) : Time37;
+    m_timeout.setInterval(WindowTimeout(m_settings.inet_timeout));
+    m_timeout.start();
+    m_client = m_settings.use_SNTP ? static_cast<TimeClient*>(m_sntp) : m_timeProtocol;
     m_client->setHostAddr(m_settings.server);
     m_client->setTimeout(m_settings.inet_timeout);
-    m_client->RequestTime();
+    m_client->requestTime();
 }
 
-void SyncWindow::Time37DataAvailableExt(QObject* sender, double netTime, quint16 error) {
+void SyncWindow::onAnswer(QObject* sender, double netTime, quint16 error) {
     if (!IsCurrent(sender))
         return;
     if (error != 0)
@@ -162,22 +162,22 @@ void SyncWindow::Time37DataAvailableExt(QObject* sender, double netTime, quint16
         CorrectClock(netTime);
 }
 
-void SyncWindow::Time37Timeout() {
+void SyncWindow::onTimeout() {
     if (m_client)
         EndSession(QStringLiteral("Time out"));
 }
 
-void SyncWindow::Time37WinsockError(QObject* sender, quint16 error) {
+void SyncWindow::onSocketError(QObject* sender, quint16 error) {
     if (IsCurrent(sender))
         EndSession(ErrorText(QStringLiteral("Winsock error #"), error));
 }
 
-void SyncWindow::Time37ReceiveError(QObject* sender) {
+void SyncWindow::onReceiveError(QObject* sender) {
     if (IsCurrent(sender))
         EndSession(QStringLiteral("Receive error"));
 }
 
-void SyncWindow::Time37ResolveError(QObject* sender) {
+void SyncWindow::onResolveError(QObject* sender) {
     if (IsCurrent(sender))
         EndSession(QStringLiteral("Host name resolve error"));
 }

@@ -27,8 +27,8 @@ public:
                const HostResolver& resolver, QWidget* parent = nullptr);
     ~SyncWindow() override;
 
-    SntpClient& sntp() { return *SNTP; }
-    TimeProtocolClient& time37() { return *Time37; }
+    SntpClient& sntp() { return *m_sntp; }
+    TimeProtocolClient& timeProtocol() { return *m_timeProtocol; }
     QString message() const;
     bool inSession() const { return m_client != nullptr; }
 
@@ -51,12 +51,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void Button2Click();
-    void Time37DataAvailableExt(QObject* sender, double netTime, quint16 error);
-    void Time37Timeout();
-    void Time37WinsockError(QObject* sender, quint16 error);
-    void Time37ReceiveError(QObject* sender);
-    void Time37ResolveError(QObject* sender);
+    void askServer();
+    void onAnswer(QObject* sender, double netTime, quint16 error);
+    void onTimeout();
+    void onSocketError(QObject* sender, quint16 error);
+    void onReceiveError(QObject* sender);
+    void onResolveError(QObject* sender);
     void ConnectClient(TimeClient* client);
     // Whether an event belongs to the request of this session; a late one is ignored.
     bool IsCurrent(const QObject* sender) const;
@@ -69,12 +69,12 @@ private:
     const Clock& m_clock;
     ClockSetter& m_setter;
     FormatLocale m_locale;
-    QLabel* msg;
-    BusyIndicator* Animate1;
-    TimeProtocolClient* Time37;
-    SntpClient* SNTP;
-    QTimer Timer1;
-    QTimer Timer2;
+    QLabel* m_status;
+    BusyIndicator* m_busy;
+    TimeProtocolClient* m_timeProtocol;
+    SntpClient* m_sntp;
+    QTimer m_startDelay;            // lets the window paint before the request
+    QTimer m_timeout;               // the window's own, whatever the client does
     QTimer m_endTimer;              // the second a result stays up
     TimeClient* m_client = nullptr; // the client asked in this session, until it ends
     bool m_ending = false;          // the closing second: input is ignored

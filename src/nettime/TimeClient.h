@@ -7,9 +7,9 @@
 // same events, so that one set of handlers serves either.
 class TimeClient : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString HostAddr READ hostAddr WRITE setHostAddr)
-    Q_PROPERTY(QString HostPort READ hostPort WRITE setHostPort)
-    Q_PROPERTY(int Timeout READ timeout WRITE setTimeout)
+    Q_PROPERTY(QString hostAddr READ hostAddr WRITE setHostAddr)
+    Q_PROPERTY(QString hostPort READ hostPort WRITE setHostPort)
+    Q_PROPERTY(int timeout READ timeout WRITE setTimeout)
 
 public:
     QString hostAddr() const { return m_hostAddr; }
@@ -20,15 +20,15 @@ public:
     void setTimeout(int msecs) { m_timeout = qMax(0, msecs); }
 
     // Starts one request and returns; a previous request is abandoned.
-    virtual void RequestTime() = 0;
+    virtual void requestTime() = 0;
 
 signals:
-    void OnDataAvailable(QObject* sender, quint16 error);
-    void OnDataAvailableExt(QObject* sender, double netTime, quint16 error);
-    void OnTimeout(QObject* sender);
-    void OnWinsockError(QObject* sender, quint16 error);
-    void OnResolveError(QObject* sender);
-    void OnReceiveError(QObject* sender);
+    void answerArrived(QObject* sender, quint16 error);
+    void timeArrived(QObject* sender, double netTime, quint16 error);
+    void requestTimedOut(QObject* sender);
+    void socketFailed(QObject* sender, quint16 error);
+    void resolveFailed(QObject* sender);
+    void receiveFailed(QObject* sender);
 
 protected:
     TimeClient(QString port, int timeoutMs, QObject* parent)

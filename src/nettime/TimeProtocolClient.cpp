@@ -26,7 +26,7 @@ void TimeProtocolClient::Create() {
     connect(m_socket, &QTcpSocket::errorOccurred, this, &TimeProtocolClient::Failed);
 }
 
-void TimeProtocolClient::RequestTime() {
+void TimeProtocolClient::requestTime() {
     m_answer.clear();
     m_serverTime = 0;
     m_roundTrip = 0;
@@ -35,7 +35,7 @@ void TimeProtocolClient::RequestTime() {
     Finish(); // abandons the previous request without a word from it
     const QHostAddress server = ServerAddress(m_resolver, m_hostAddr);
     if (server.isNull()) {
-        emit OnResolveError(this);
+        emit resolveFailed(this);
         return;
     }
     m_done = false;
@@ -65,15 +65,15 @@ void TimeProtocolClient::DataAvailable() {
     const QByteArray answer = m_socket->readAll();
     Finish();
     if (answer.size() != AnswerSize) {
-        emit OnReceiveError(this);
+        emit receiveFailed(this);
         return;
     }
     m_answer = answer;
     m_serverTime = SecondsSince1900(ReadBigEndian32(reinterpret_cast<const uchar*>(answer.data())));
     m_roundTrip = TickDifference(receiveTick, m_connectTick);
     const DateTimeValue netTime = m_serverTime + m_roundTrip / 2.0 / 86400000.0;
-    emit OnDataAvailable(this, 0);
-    emit OnDataAvailableExt(this, netTime, 0);
+    emit answerArrived(this, 0);
+    emit timeArrived(this, netTime, 0);
 }
 
 void TimeProtocolClient::Closed() {
@@ -83,7 +83,7 @@ void TimeProtocolClient::Closed() {
     if (m_done)
         return;
     Finish();
-    emit OnReceiveError(this); // closed with less than an answer
+    emit receiveFailed(this); // closed with less than an answer
 }
 
 void TimeProtocolClient::Failed(QAbstractSocket::SocketError error) {
@@ -95,7 +95,7 @@ void TimeProtocolClient::Failed(QAbstractSocket::SocketError error) {
         return;
     // A refused connection is reported here at once instead of waiting for the time-out.
     Finish();
-    emit OnWinsockError(this, quint16(error));
+    emit socketFailed(this, quint16(error));
 }
 
 // The connection is dropped with the time-out: an answer after it is never reported.
@@ -103,5 +103,5 @@ void TimeProtocolClient::TimedOut() {
     if (m_done)
         return;
     Finish();
-    emit OnTimeout(this);
+    emit requestTimedOut(this);
 }

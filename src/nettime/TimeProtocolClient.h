@@ -21,9 +21,9 @@ public:
     TimeProtocolClient(const Clock& clock, const HostResolver& resolver, QObject* parent = nullptr);
 
     // Starts one request and returns; a previous request is abandoned. The outcome is one of:
-    // OnDataAvailable then OnDataAvailableExt, OnTimeout, OnReceiveError, OnWinsockError, or
-    // OnResolveError (before this returns).
-    void RequestTime() override;
+    // answerArrived then timeArrived, requestTimedOut, receiveFailed, socketFailed, or
+    // resolveFailed (before this returns).
+    void requestTime() override;
 
     // Of the last request: the answer as sent, the server's time and the round trip.
     QByteArray answer() const { return m_answer; }

@@ -181,8 +181,8 @@ ThemeEditor::ThemeEditor(const QString& pictureFolder, QWidget* parent)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(fontButton, &QPushButton::clicked, this, &ThemeEditor::Button3Click);
-    connect(colorButton, &QPushButton::clicked, this, &ThemeEditor::Button4Click);
+    connect(fontButton, &QPushButton::clicked, this, &ThemeEditor::chooseFont);
+    connect(colorButton, &QPushButton::clicked, this, &ThemeEditor::chooseBorderColor);
     connect(bg.browse, &QToolButton::clicked, this,
             [this] { browse(m_bgEdit, tr("Open background picture")); });
     connect(fg.browse, &QToolButton::clicked, this,
@@ -227,7 +227,7 @@ LookValues ThemeEditor::look() const {
     return look;
 }
 
-void ThemeEditor::Button3Click() {
+void ThemeEditor::chooseFont() {
     m_fontDialog->setCurrentFont(m_look.font());
     m_fontDialog->setCurrentColor(m_look.fontColor());
     if (m_fontDialog->exec() == QDialog::Accepted) {
@@ -237,7 +237,7 @@ void ThemeEditor::Button3Click() {
     updateSample();
 }
 
-void ThemeEditor::Button4Click() {
+void ThemeEditor::chooseBorderColor() {
     QColorDialog dialog(m_look.borderColor(), this);
     dialog.setWindowTitle(tr("Border color"));
     if (dialog.exec() == QDialog::Accepted) {

@@ -29,8 +29,8 @@ signals:
     void fontApplied(const QFont& font, const QColor& color);
 
 private:
-    void Button3Click(); // font
-    void Button4Click(); // border colour
+    void chooseFont();
+    void chooseBorderColor();
     void browse(QLineEdit* edit, const QString& title);
     void updateSample();
 

@@ -114,7 +114,7 @@ private slots:
         forBoth([&](ClockWindow& clock) {
             clock.setFormat(QStringLiteral("h:mm:ss dddd"));
             clock.setLook(look);
-            clock.Timer1Timer();
+            clock.refresh();
         });
         expectSamePixels();
 
@@ -122,16 +122,16 @@ private slots:
         // colon across a new second, and the colon back.
         for (const qint64 step : {1000, 1000, 60 * 60 * 1000}) {
             m_clock.advance(step);
-            forBoth([](ClockWindow& clock) { clock.Timer1Timer(); });
+            forBoth([](ClockWindow& clock) { clock.refresh(); });
             expectSamePixels();
         }
         forBoth([](ClockWindow& clock) {
             clock.setBlinkColon(true);
-            clock.Timer7Timer();
+            clock.blinkColon();
         });
         expectSamePixels();
         m_clock.advance(1000);
-        forBoth([](ClockWindow& clock) { clock.Timer1Timer(); });
+        forBoth([](ClockWindow& clock) { clock.refresh(); });
         expectSamePixels();
         forBoth([](ClockWindow& clock) { clock.setBlinkColon(false); });
         expectSamePixels();
@@ -142,7 +142,7 @@ private slots:
         forBoth([](ClockWindow& clock) {
             clock.setFormat(QStringLiteral("hh:mm:ss"));
             clock.setLook(Look(FaceLook::Outline));
-            clock.Timer1Timer();
+            clock.refresh();
         });
         expectSamePixels();
         QWidget cover(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);

@@ -77,7 +77,7 @@ private slots:
         QVERIFY(!session.chimes().isTicking());
         QVERIFY(session.tray().isShowPending());
         QVERIFY(!session.tray().isVisible());
-        session.tray().Timer8Timer();
+        session.tray().startDelayOver();
         QVERIFY(session.tray().isVisible());
         session.SetTrayFlashing(true);
         QVERIFY(session.tray().isFlashing());
@@ -333,7 +333,7 @@ private slots:
         session.chimes().Timer2Timer(); // 12:00: twelve strikes, a second after each
         QCOMPARE(m_fakes->sound->calls.count("play"), 1);
         m_fakes->clock->advance(1000);
-        session.window().Timer1Timer();
+        session.window().refresh();
         QCOMPARE(session.window().clockText(), QString("12:00:01 08-01-2000 Tuesday"));
     }
 

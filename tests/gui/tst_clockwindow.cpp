@@ -53,7 +53,7 @@ private slots:
     void nothingShowsBeforeTheFirstRefresh() {
         auto clock = makeWindow();
         QVERIFY(!clock->isVisible());
-        clock->Timer1Timer();
+        clock->refresh();
         QVERIFY(clock->isVisible());
         QCOMPARE(clock->clockText(), QString("14:00:56 08-01-2000 Tuesday"));
         QCOMPARE(clock->size(), clock->face().faceSize());
@@ -63,14 +63,14 @@ private slots:
     void resizeRule() {
         m_clock.set(QDateTime(QDate(2000, 3, 31), QTime(9, 59, 59)));
         auto clock = makeWindow("h:nn:ss mmm");
-        clock->Timer1Timer();
+        clock->refresh();
         const QSize before = clock->size();
         m_clock.advance(1000); // 10:00:00 Mar: one character longer
-        clock->Timer1Timer();
+        clock->refresh();
         QVERIFY(clock->size().width() > before.width());
         const QSize longer = clock->size();
         m_clock.set(QDateTime(QDate(2000, 4, 1), QTime(10, 0, 0))); // "Apr": as long, not as wide
-        clock->Timer1Timer();
+        clock->refresh();
         QCOMPARE(clock->clockText(), QString("10:00:00 Apr"));
         QCOMPARE(clock->size(), longer);
     }
@@ -78,26 +78,26 @@ private slots:
     // An unchanged text draws nothing; a forced redraw draws though the text is the same.
     void refreshDrawsOnlyWhatChanged() {
         auto clock = makeWindow();
-        clock->Timer1Timer();
+        clock->refresh();
         qint64 face = clock->face().faceImage().cacheKey();
-        clock->Timer1Timer();
+        clock->refresh();
         QCOMPARE(clock->face().faceImage().cacheKey(), face);
 
         clock->redrawNow();
         QVERIFY(clock->face().faceImage().cacheKey() != face);
         face = clock->face().faceImage().cacheKey();
-        clock->Timer1Timer(); // the forced redraw was for once
+        clock->refresh(); // the forced redraw was for once
         QCOMPARE(clock->face().faceImage().cacheKey(), face);
 
         m_clock.advance(1000);
-        clock->Timer1Timer();
+        clock->refresh();
         QCOMPARE(clock->clockText(), QString("14:00:57 08-01-2000 Tuesday"));
     }
 
     // A new look is drawn at once, at the size of the text shown.
     void newLookAtOnce() {
         auto clock = makeWindow();
-        clock->Timer1Timer();
+        clock->refresh();
         const QSize before = clock->size();
         FaceLook look = DefaultLook();
         look.font.setPointSize(20);
@@ -127,7 +127,7 @@ private slots:
         auto clock = makeWindow();
         clock->setLocked(locked);
         clock->placeAt(QPoint(100, 1));
-        clock->Timer1Timer();
+        clock->refresh();
         QVERIFY(QTest::qWaitForWindowExposed(clock.get()));
         QSignalSpy moved(clock.get(), &ClockWindow::positionChanged);
         QSignalSpy pressed(clock.get(), &ClockWindow::pressed);
@@ -148,7 +148,7 @@ private slots:
     void ownMoveIsNotUndone() {
         auto clock = makeWindow();
         clock->placeAt(QPoint(300, 40));
-        clock->Timer1Timer();
+        clock->refresh();
         QVERIFY(QTest::qWaitForWindowExposed(clock.get()));
         m_place.at = QPoint(300, 40);
         reportMove(*clock);
@@ -173,11 +173,11 @@ private slots:
 
     void hiddenModeSurvivesRefresh() {
         auto clock = makeWindow();
-        clock->Timer1Timer();
+        clock->refresh();
         clock->setHiddenMode(true);
         QVERIFY(!clock->isVisible());
         m_clock.advance(1000);
-        clock->Timer1Timer();
+        clock->refresh();
         QVERIFY(!clock->isVisible()); // a refresh does not show a hidden clock
         clock->setHiddenMode(false);
         QVERIFY(clock->isVisible());
@@ -212,15 +212,15 @@ private slots:
 
     void blinkingColon() {
         auto clock = makeWindow();
-        clock->Timer1Timer();
+        clock->refresh();
         clock->setBlinkColon(true);
         QVERIFY(clock->isBlinking());
         const QImage steady = clock->grab().toImage();
-        clock->Timer7Timer();
+        clock->blinkColon();
         QVERIFY(clock->grab().toImage() != steady);
-        clock->Timer7Timer();
+        clock->blinkColon();
         QCOMPARE(clock->grab().toImage(), steady);
-        clock->Timer7Timer();
+        clock->blinkColon();
         clock->setBlinkColon(false); // never left black
         QVERIFY(!clock->isBlinking());
         QCOMPARE(clock->grab().toImage(), steady);
@@ -252,7 +252,7 @@ private slots:
         look.shadowX = look.shadowY = shadow;
         look.font.setPointSize(points);
         auto clock = makeWindow(format, look);
-        clock->Timer1Timer();
+        clock->refresh();
         QCOMPARE(clock->isVisible(), visible);
         QCOMPARE(clock->size(), clock->face().faceSize());
     }

@@ -21,16 +21,16 @@ private slots:
         popup.ShowUnder(clock, "Shift+Ctrl+F12\r(none)\r", "(none)\r", false);
         QCOMPARE(popup.pos(), QPoint(300, 40 + 25 + 10));
         QVERIFY(popup.isVisible());
-        QVERIFY(popup.Panel1->isVisible());
-        QVERIFY(!popup.Panel2->isVisible());
+        QVERIFY(popup.mainPanel->isVisible());
+        QVERIFY(!popup.quickPanel->isVisible());
         QCOMPARE(popup.mainLines().mid(0, 3),
                  (QStringList{"main 0:|Shift+Ctrl+F12", "main 1:|(none)", "main 2:|"}));
         // Seven lines of the 11-pixel font fit, the last one too.
         const int lineHeight = QFontMetrics(popup.font()).lineSpacing();
         QVERIFY2(popup.height() >= 7 * lineHeight, qPrintable(QString::number(popup.height())));
-        QVERIFY(!popup.Timer1->isActive()); // no quick-reminder panel unless asked
-        QVERIFY(popup.Timer3->isActive());
-        const QList<QLabel*> labels = popup.Panel1->findChildren<QLabel*>();
+        QVERIFY(!popup.quickPanelDelay->isActive()); // no quick-reminder panel unless asked
+        QVERIFY(popup.closeDelay->isActive());
+        const QList<QLabel*> labels = popup.mainPanel->findChildren<QLabel*>();
         QVERIFY(std::any_of(labels.begin(), labels.end(),
                             [](QLabel* l) { return l->text() == "Shift+Ctrl+F12\n(none)\n"; }));
     }
@@ -39,17 +39,17 @@ private slots:
         HotkeyHintPopup popup(captions("main ", 7), captions("quick ", 7));
         QSignalSpy expired(&popup, &HotkeyHintPopup::expired);
         popup.ShowUnder(QRect(0, 0, 100, 20), "", "", true);
-        QVERIFY(popup.Timer1->isActive());
-        popup.Timer1->setInterval(0);
-        popup.Timer1->start();
-        QTRY_VERIFY(popup.Panel2->isVisible());
-        QCOMPARE(popup.height(), 2 * popup.Panel1->height());
-        QVERIFY(popup.Timer2->isActive());
-        popup.Timer3->setInterval(0);
-        popup.Timer3->start();
+        QVERIFY(popup.quickPanelDelay->isActive());
+        popup.quickPanelDelay->setInterval(0);
+        popup.quickPanelDelay->start();
+        QTRY_VERIFY(popup.quickPanel->isVisible());
+        QCOMPARE(popup.height(), 2 * popup.mainPanel->height());
+        QVERIFY(popup.quickPanelTime->isActive());
+        popup.closeDelay->setInterval(0);
+        popup.closeDelay->start();
         QTRY_COMPARE(expired.count(), 1);
         QVERIFY(!popup.isVisible());
-        QVERIFY(!popup.Timer1->isActive() && !popup.Timer2->isActive());
+        QVERIFY(!popup.quickPanelDelay->isActive() && !popup.quickPanelTime->isActive());
     }
 };
 

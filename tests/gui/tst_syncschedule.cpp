@@ -54,7 +54,7 @@ class TestSyncSchedule : public QObject {
     int CheckAt(const QDateTime& now) {
         m_fakes->clock->set(now);
         const int before = m_watcher->shown;
-        m_session->schedule().Timer5Timer();
+        m_session->schedule().checkDue();
         return m_watcher->shown - before;
     }
 
@@ -155,7 +155,7 @@ private slots:
         Start(At(16, 10, 20));
         bool busyDuring = false;
         m_watcher->during = [&] { busyDuring = m_session->commands().dialogBusy(); };
-        m_session->schedule().Timer9Timer();
+        m_session->schedule().startupDelayOver();
         QCOMPARE(m_watcher->shown, 1);
         QVERIFY(busyDuring);
         QVERIFY(!m_session->commands().dialogBusy());

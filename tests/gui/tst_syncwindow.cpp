@@ -76,7 +76,7 @@ private slots:
         QVERIFY(chronyd.start());
         m_window->sntp().setHostPort(QString::number(chronyd.port()));
         // The fake clock takes the real time less 2.6 s just as the answer comes in.
-        connect(&m_window->sntp(), &SntpClient::OnDataAvailable, this,
+        connect(&m_window->sntp(), &SntpClient::answerArrived, this,
                 [this] { m_clock.set(QDateTime::currentDateTimeUtc().addMSecs(-2600)); });
         QString result;
         // The server answers a moment after it has started.
@@ -182,7 +182,7 @@ private slots:
             peer->disconnectFromHost();
         });
         m_window->sntp().setHostPort(QString::number(silentUdp.localPort()));
-        m_window->time37().setHostPort(QString::number(tcpPort));
+        m_window->timeProtocol().setHostPort(QString::number(tcpPort));
         m_settings.use_SNTP = sntp;
         m_settings.server = server;
         m_settings.inet_timeout = 300;
@@ -195,7 +195,7 @@ private slots:
     void escapeAndLateAnswer() {
         QTcpServer tcp;
         QVERIFY(tcp.listen(QHostAddress::LocalHost, 0));
-        m_window->time37().setHostPort(QString::number(tcp.serverPort()));
+        m_window->timeProtocol().setHostPort(QString::number(tcp.serverPort()));
         m_settings.use_SNTP = false;
         m_settings.inet_timeout = 0;
         m_window->show();
@@ -203,7 +203,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tcp.hasPendingConnections(), Ceiling);
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
         QVERIFY(!m_window->isVisible());
-        QSignalSpy answered(&m_window->time37(), &TimeProtocolClient::OnDataAvailableExt);
+        QSignalSpy answered(&m_window->timeProtocol(), &TimeProtocolClient::timeArrived);
         QTcpSocket* peer = tcp.nextPendingConnection();
         const quint32 seconds = quint32((Value(m_clock.utcNow()) - 2.0) * 86400.0);
         const char answer[4] = {char(seconds >> 24), char(seconds >> 16), char(seconds >> 8),

@@ -49,19 +49,19 @@ struct Events {
     QStringList names;
     DateTimeValue netTime = 0;
     explicit Events(SntpClient& client) {
-        QObject::connect(&client, &SntpClient::OnDataAvailable,
+        QObject::connect(&client, &SntpClient::answerArrived,
                          [this](QObject*, quint16) { names << "data"; });
-        QObject::connect(&client, &SntpClient::OnDataAvailableExt,
-                         [this](QObject*, double time, quint16) {
-                             names << "ext";
-                             netTime = time;
-                         });
-        QObject::connect(&client, &SntpClient::OnTimeout, [this](QObject*) { names << "timeout"; });
-        QObject::connect(&client, &SntpClient::OnResolveError,
+        QObject::connect(&client, &SntpClient::timeArrived, [this](QObject*, double time, quint16) {
+            names << "ext";
+            netTime = time;
+        });
+        QObject::connect(&client, &SntpClient::requestTimedOut,
+                         [this](QObject*) { names << "timeout"; });
+        QObject::connect(&client, &SntpClient::resolveFailed,
                          [this](QObject*) { names << "resolve"; });
-        QObject::connect(&client, &SntpClient::OnReceiveError,
+        QObject::connect(&client, &SntpClient::receiveFailed,
                          [this](QObject*) { names << "receive"; });
-        QObject::connect(&client, &SntpClient::OnWinsockError, [this](QObject*, quint16 error) {
+        QObject::connect(&client, &SntpClient::socketFailed, [this](QObject*, quint16 error) {
             names << QString("socket %1").arg(error);
         });
     }
@@ -172,7 +172,7 @@ private slots:
         Responder server;
         auto sntp = client(server.port(), timeout);
         Events events(*sntp);
-        sntp->RequestTime();
+        sntp->requestTime();
         QVERIFY(server.receive());
         const auto* sent = reinterpret_cast<const uchar*>(server.request.data().constData());
         QCOMPARE(sent[0], uchar(0x0B));
@@ -191,7 +191,7 @@ private slots:
         Responder server;
         auto sntp = client(server.port());
         Events events(*sntp);
-        sntp->RequestTime();
+        sntp->requestTime();
         QVERIFY(server.receive());
         m_clock.advance(100);
         m_micros += 100000;
@@ -206,7 +206,7 @@ private slots:
         Responder server;
         auto sntp = client(server.port());
         Events events(*sntp);
-        sntp->RequestTime();
+        sntp->requestTime();
         QVERIFY(server.receive());
         QCOMPARE(server.request.data().mid(40, 4), QByteArray(4, '\0'));
         server.send(Answer(server.request.data(), 36526.0, 36526.0));
@@ -228,7 +228,7 @@ private slots:
         Responder server;
         auto sntp = client(server.port(), 10000);
         Events events(*sntp);
-        sntp->RequestTime();
+        sntp->requestTime();
         QVERIFY(server.receive());
         const QByteArray valid = Answer(server.request.data(), 36526.0, 36526.0);
         QByteArray bad = valid;
@@ -268,7 +268,7 @@ private slots:
         Responder server;
         auto sntp = client(server.port(), 300);
         Events events(*sntp);
-        sntp->RequestTime();
+        sntp->requestTime();
         QVERIFY(server.receive());
         server.send(QByteArray(47, '\0'));
         QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"timeout"}), Ceiling);
@@ -288,7 +288,7 @@ private slots:
         Responder server;
         auto sntp = client(server.port(), 10000);
         Events events(*sntp);
-        sntp->RequestTime();
+        sntp->requestTime();
         QVERIFY(server.receive());
         QByteArray reply = Answer(server.request.data(), 36526.0, 36526.0);
         switch (kind) {
@@ -317,13 +317,13 @@ private slots:
         Responder server;
         auto sntp = client(server.port(), 200);
         Events events(*sntp);
-        sntp->RequestTime();
+        sntp->requestTime();
         QVERIFY(server.receive());
         const QByteArray late = Answer(server.request.data(), 36526.0, 36526.0);
         QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"timeout"}), Ceiling);
         server.send(late);
         sntp->setTimeout(10000);
-        sntp->RequestTime();
+        sntp->requestTime();
         QVERIFY(server.receive());
         server.send(late);
         server.send(Answer(server.request.data(), 36526.0, 36526.0));
@@ -335,17 +335,17 @@ private slots:
         Responder server;
         auto sntp = client(server.port(), 10000);
         Events events(*sntp);
-        sntp->RequestTime();
+        sntp->requestTime();
         QVERIFY(server.receive());
         const QNetworkDatagram first = server.request;
-        sntp->RequestTime();
+        sntp->requestTime();
         QVERIFY(server.receive());
         server.send(Answer(first.data(), 36526.0, 36526.0));
         server.send(Answer(server.request.data(), 36526.0, 36526.0));
         QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"data", "ext"}), Ceiling);
     }
 
-    // A host that cannot be found ends the request before RequestTime returns.
+    // A host that cannot be found ends the request before requestTime returns.
     void resolveError_data() {
         QTest::addColumn<QString>("host");
         QTest::addColumn<bool>("qtResolver");
@@ -373,7 +373,7 @@ private slots:
         SntpClient sntp(m_clock, qtResolver ? static_cast<HostResolver&>(qt) : fake);
         Events events(sntp);
         sntp.setHostAddr(host);
-        sntp.RequestTime();
+        sntp.requestTime();
         QCOMPARE(events.names, QStringList({"resolve"}));
     }
 
@@ -390,7 +390,7 @@ private slots:
         sntp.setHostAddr("ntp.test");
         sntp.setHostPort(QString::number(server.localPort()));
         sntp.setTimeout(10000);
-        sntp.RequestTime();
+        sntp.requestTime();
         QVERIFY(server.waitForReadyRead(Ceiling));
         const QNetworkDatagram request = server.receiveDatagram();
         server.writeDatagram(Answer(request.data(), 36526.0, 36526.0), request.senderAddress(),
@@ -413,17 +413,17 @@ private slots:
         DateTimeValue netTime = 0;
         DateTimeValue utc = 0;
         bool ended = false;
-        connect(&sntp, &SntpClient::OnDataAvailableExt, this, [&](QObject*, double time, quint16) {
+        connect(&sntp, &SntpClient::timeArrived, this, [&](QObject*, double time, quint16) {
             utc = DateTimeValues::FromQDateTime(clock.utcNow());
             netTime = time;
         });
-        for (auto signal : {&SntpClient::OnTimeout, &SntpClient::OnReceiveError})
+        for (auto signal : {&SntpClient::requestTimedOut, &SntpClient::receiveFailed})
             connect(&sntp, signal, this, [&](QObject*) { ended = true; });
         // The server answers once it is up and serves its local time: ask until it does.
         QDeadlineTimer deadline(Ceiling);
         while (netTime == 0 && !deadline.hasExpired()) {
             ended = false;
-            sntp.RequestTime();
+            sntp.requestTime();
             QTRY_VERIFY_WITH_TIMEOUT(ended || netTime != 0, Ceiling);
         }
         QVERIFY2(netTime != 0, "chronyd never answered");

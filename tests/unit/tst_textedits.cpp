@@ -1,10 +1,8 @@
-#include "util/MyUtils.h"
+#include "util/TextEdits.h"
 
 #include <QtTest>
 
-using namespace MyUtils;
-
-class TestMyUtils : public QObject {
+class TestTextEdits : public QObject {
     Q_OBJECT
 
 private slots:
@@ -48,30 +46,6 @@ private slots:
         QCOMPARE(FieldAfter(text, u',', inclusive, n), expected);
     }
 
-    void unquote_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "C:\\a b.wav"
-                               << "C:\\a b.wav";
-        QTest::newRow("quoted") << "\"a b.wav\" /x"
-                                << "a b.wav";
-        QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\" rest"
-                                       << "say \"hi\"";
-        QTest::newRow("unclosed") << "\"a b"
-                                  << "a b";
-        QTest::newRow("lone quote") << "\""
-                                    << "";
-        QTest::newRow("empty quotes") << "\"\""
-                                      << "";
-        QTest::newRow("quote not first") << " \"a\""
-                                         << " \"a\"";
-    }
-    void unquote() {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(Unquote(text), expected);
-    }
-
     void replaceStripUpper() {
         QCOMPARE(ReplaceChar("a/b/c", u'/', u'-', true), QString("a-b-c"));
         QCOMPARE(ReplaceChar("a/b/c", u'/', u'-', false), QString("a/b/c"));
@@ -80,20 +54,14 @@ private slots:
         QCOMPARE(StrUpper("car.wav"), QString("CAR.WAV"));
     }
 
-    // Texts are cut to 255 characters before any work, and a surrogate pair is never split.
+    // Texts are cut to 255 characters before any work.
     void longTexts() {
         const QString longText = QString(300, u'x') + u',' + u'y';
         QCOMPARE(CopyBefore(longText, u',', false).size(), 255);
         QCOMPARE(FieldAfter(longText, u',', false, 1), QString());
         QCOMPARE(StrUpper(longText).size(), 255);
-        QCOMPARE(Unquote(u'"' + QString(400, u'q')).size(), 254);
-
-        const QString pairAtEdge = QString(254, u'a') + QString::fromUcs4(U"\U0001F600");
-        const QString cut = ShortText(pairAtEdge);
-        QCOMPARE(cut.size(), 254);
-        QVERIFY(!cut.back().isHighSurrogate());
     }
 };
 
-QTEST_APPLESS_MAIN(TestMyUtils)
-#include "tst_myutils.moc"
+QTEST_APPLESS_MAIN(TestTextEdits)
+#include "tst_textedits.moc"

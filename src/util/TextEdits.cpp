@@ -1,17 +1,8 @@
-#include "util/MyUtils.h"
+#include "util/TextEdits.h"
+
+#include "util/ShortText.h"
 
 #include <QLocale>
-
-namespace MyUtils {
-
-QString ShortText(const QString& text) {
-    if (text.size() <= MaxTextLength)
-        return text;
-    int cut = MaxTextLength;
-    if (text.at(cut - 1).isHighSurrogate())
-        --cut;
-    return text.left(cut);
-}
 
 QString StrUpper(const QString& text) {
     return QLocale().toUpper(ShortText(text));
@@ -50,23 +41,3 @@ QString StripChars(const QString& text, const QString& chars) {
     s.removeIf([&chars](QChar c) { return chars.contains(c); });
     return s;
 }
-
-QString Unquote(const QString& text) {
-    const QString s = ShortText(text);
-    if (!s.startsWith(QLatin1Char('"')))
-        return s;
-    QString result;
-    for (qsizetype i = 1; i < s.size(); ++i) {
-        if (s.at(i) != QLatin1Char('"')) {
-            result += s.at(i);
-        } else if (i + 1 < s.size() && s.at(i + 1) == QLatin1Char('"')) {
-            result += QLatin1Char('"');
-            ++i;
-        } else {
-            break;
-        }
-    }
-    return result;
-}
-
-} // namespace MyUtils

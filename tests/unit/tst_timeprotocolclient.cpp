@@ -19,20 +19,20 @@ struct Events {
     QStringList names;
     DateTimeValue netTime = 0;
     explicit Events(TimeProtocolClient& client) {
-        QObject::connect(&client, &TimeProtocolClient::OnDataAvailable,
+        QObject::connect(&client, &TimeProtocolClient::answerArrived,
                          [this](QObject*, quint16) { names << "data"; });
-        QObject::connect(&client, &TimeProtocolClient::OnDataAvailableExt,
+        QObject::connect(&client, &TimeProtocolClient::timeArrived,
                          [this](QObject*, double time, quint16) {
                              names << "ext";
                              netTime = time;
                          });
-        QObject::connect(&client, &TimeProtocolClient::OnTimeout,
+        QObject::connect(&client, &TimeProtocolClient::requestTimedOut,
                          [this](QObject*) { names << "timeout"; });
-        QObject::connect(&client, &TimeProtocolClient::OnResolveError,
+        QObject::connect(&client, &TimeProtocolClient::resolveFailed,
                          [this](QObject*) { names << "resolve"; });
-        QObject::connect(&client, &TimeProtocolClient::OnReceiveError,
+        QObject::connect(&client, &TimeProtocolClient::receiveFailed,
                          [this](QObject*) { names << "receive"; });
-        QObject::connect(&client, &TimeProtocolClient::OnWinsockError,
+        QObject::connect(&client, &TimeProtocolClient::socketFailed,
                          [this](QObject*, quint16) { names << "socket"; });
     }
 };
@@ -45,7 +45,7 @@ quint16 FreeTcpPort() {
 
 } // namespace
 
-class TestTime37 : public QObject {
+class TestTimeProtocolClient : public QObject {
     Q_OBJECT
 
     FakeClock m_clock;
@@ -87,7 +87,7 @@ private slots:
         client.setHostAddr("127.0.0.1");
         client.setHostPort(QString::number(server.serverPort()));
         client.setTimeout(Ceiling);
-        client.RequestTime();
+        client.requestTime();
         QVERIFY(server.waitForNewConnection(Ceiling));
         QTcpSocket* peer = server.nextPendingConnection();
         m_clock.advance(200);
@@ -117,7 +117,7 @@ private slots:
         client.setHostAddr("127.0.0.1");
         client.setHostPort(QString::number(server.serverPort()));
         client.setTimeout(300);
-        client.RequestTime();
+        client.requestTime();
         QVERIFY(server.waitForNewConnection(Ceiling));
         QTcpSocket* peer = server.nextPendingConnection();
         QTRY_COMPARE_WITH_TIMEOUT(seen.names, QStringList{"timeout"}, Ceiling);
@@ -134,7 +134,7 @@ private slots:
         client.setHostAddr("127.0.0.1");
         client.setHostPort(QString::number(FreeTcpPort()));
         client.setTimeout(Ceiling * 10);
-        client.RequestTime();
+        client.requestTime();
         QTRY_COMPARE_WITH_TIMEOUT(seen.names, QStringList{"socket"}, Ceiling);
     }
 
@@ -157,7 +157,7 @@ private slots:
         TimeProtocolClient client(m_clock, resolver);
         Events seen(client);
         client.setHostAddr(host);
-        client.RequestTime();
+        client.requestTime();
         QCOMPARE(seen.names, QStringList{"resolve"});
     }
 
@@ -195,11 +195,10 @@ private slots:
         client.setHostPort(QString::number(port));
         client.setTimeout(Ceiling);
         DateTimeValue utc = 0;
-        connect(&client, &TimeProtocolClient::OnDataAvailableExt, this,
-                [&](QObject*, double, quint16) {
-                    utc = DateTimeValues::FromQDateTime(clock.utcNow());
-                });
-        client.RequestTime();
+        connect(&client, &TimeProtocolClient::timeArrived, this, [&](QObject*, double, quint16) {
+            utc = DateTimeValues::FromQDateTime(clock.utcNow());
+        });
+        client.requestTime();
         QTRY_COMPARE_WITH_TIMEOUT(seen.names, (QStringList{"data", "ext"}), Ceiling);
         xinetd.terminate();
         QVERIFY(xinetd.waitForFinished(Ceiling));
@@ -208,5 +207,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTime37)
-#include "tst_time37.moc"
+QTEST_MAIN(TestTimeProtocolClient)
+#include "tst_timeprotocolclient.moc"

@@ -2,14 +2,7 @@
 
 #include <QString>
 
-// Small text helpers shared by the whole program. Every text is cut to 255 characters first, so
-// the results never grow beyond that either.
-namespace MyUtils {
-
-constexpr int MaxTextLength = 255;
-
-// The text cut to MaxTextLength characters, never splitting a surrogate pair.
-QString ShortText(const QString& text);
+// Edits of a text by character. Each works on the text cut to MaxTextLength (util/ShortText.h).
 
 // The text in upper case by the user's locale.
 QString StrUpper(const QString& text);
@@ -26,10 +19,3 @@ QString ReplaceChar(const QString& text, QChar from, QChar to, bool enabled);
 
 // The text without any character that occurs in `chars`.
 QString StripChars(const QString& text, const QString& chars);
-
-// A text that begins with a double quote gives the quoted string: a doubled quote inside stands
-// for one, anything after the closing quote is dropped, an unclosed quote runs to the end.
-// Any other text is returned unchanged.
-QString Unquote(const QString& text);
-
-} // namespace MyUtils
