@@ -76,10 +76,10 @@ public:
     QString shippedFile(const QString& name) const override;
     const ProgramFolder& folder() const override;
     void openHelp() override;
+    Timers& timers() { return *m_timers; }
     // Made when first needed: a clock that is only looked at never pays for the dialog.
     OptionsDialog& options();
     CalendarWindow& calendar();
-    Timers& timers() { return *m_timers; }
     TimersWindow& timersWindow();
     SyncWindow& syncWindow();
     SyncSchedule& schedule() { return m_schedule; }
