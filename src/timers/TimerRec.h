@@ -19,7 +19,7 @@ struct TimerRec {
     bool running() const { return Running > 0; }
 };
 
-// In the order of the window's lines.
+// In the order of the file and of the timers' rows.
 using TimerList = std::vector<TimerRec>;
 
 // The time a timer shows at moment `now`, as if it were running.
