@@ -1,8 +1,9 @@
-// What the timers cost: one tick of the timers window with a long list of running timers (every
-// second while any runs), the list drawn once after it, and writing the timers file.
+// What the timers cost: one tick with a long list of running timers (every second while any
+// runs), the shown window's list drawn once after it, and writing the timers file.
 #include "format/FormatLocale.h"
 #include "platform/null/FakeClock.h"
 #include "settings/Settings.h"
+#include "timers/Timers.h"
 #include "timers/TimersFile.h"
 #include "timers/TimersWindow.h"
 #include "util/DateTimeValue.h"
@@ -38,12 +39,13 @@ void Tick(benchmark::State& state) {
     TimersFile::SaveTimers(file, MakeTimers(int(state.range(0))), QLocale::c());
     Settings settings;
     FakeClock clock(Now);
-    TimersWindow window(settings, clock, FormatLocale::english(), QLocale::c(), file);
+    Timers timers(clock, FormatLocale::english(), QLocale::c(), file);
+    TimersWindow window(timers, settings, {});
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {
         clock.advance(1000);
-        window.Timer1Timer();
+        timers.onTick();
         QApplication::processEvents(); // the one redraw the tick causes
     }
 }

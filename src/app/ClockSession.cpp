@@ -10,6 +10,8 @@
 #include "platform/Platform.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsStore.h"
+#include "timers/CountdownNotices.h"
+#include "timers/Timers.h"
 #include "timers/TimersWindow.h"
 
 #include <QAction>
@@ -47,8 +49,8 @@ ClockSession::~ClockSession() {
     m_options.reset();
     SaveAlarms();
     if (!SkipSave) {
-        if (m_timers->isVisible())
-            m_timers->StorePlacement();
+        if (m_timersWindow && m_timersWindow->isVisible())
+            m_timersWindow->storePlacement();
         SaveSettingsNow();
     }
     m_hotkeys.UnregisterHotkeys();
@@ -169,36 +171,54 @@ void ClockSession::ConnectAlarms() {
 }
 
 void ClockSession::ConnectTimers() {
-    m_timers = std::make_unique<TimersWindow>(
-        m_settings, *m_platform.clock, FormatLocale::fromSystem(), QLocale::system(),
-        m_platform.folder.writableFile(QStringLiteral("timers.ini")));
-    m_timers->setMessageOwner(&m_window);
+    m_timers =
+        std::make_unique<Timers>(*m_platform.clock, FormatLocale::fromSystem(), QLocale::system(),
+                                 m_platform.folder.writableFile(QStringLiteral("timers.ini")));
+    m_countdownNotices = std::make_unique<CountdownNotices>(*m_timers, &m_window);
+    connect(m_countdownNotices.get(), &CountdownNotices::closed, this,
+            [this] { timersWindow().showList(); });
+    for (const CommandInfo& row : CommandTable::rows())
+        if (row.minutes != 0)
+            m_commands.setHandler(row.id, [this, minutes = row.minutes] {
+                timersWindow().addQuickReminder(minutes, m_commands.hotkeyDispatching());
+            });
+    m_commands.setHandler(Command::CustomTimer, [this] { timersWindow().newTimer(); });
+    m_commands.setHandler(Command::NewTimer, [this] { timersWindow().newTimer(); });
+    QAction* showList = m_commands.action(Command::ShowTimersList);
+    m_commands.setHandler(Command::ShowTimersList, [this, showList] {
+        if (showList->isChecked())
+            timersWindow().showList();
+        else
+            timersWindow().hideList();
+    });
+    if (showList->isChecked())
+        timersWindow().showList();
+}
+
+TimersWindow& ClockSession::timersWindow() {
+    if (m_timersWindow)
+        return *m_timersWindow;
+    // The window's quick reminders are the clock menu's.
+    std::vector<QuickReminderItem> quickReminders;
+    for (const CommandInfo& row : CommandTable::rows())
+        if (row.submenu == Submenu::QuickReminder)
+            quickReminders.push_back(
+                {QString::fromLatin1(row.name), QString::fromUtf8(row.caption), row.minutes});
+    m_timersWindow = std::make_unique<TimersWindow>(*m_timers, m_settings, quickReminders);
+    m_timersWindow->setQueryOwner(&m_window);
     // The timer editor and the message query may come from an unguarded hotkey: the guarded
     // commands wait while they are up, and a dialog that was already up keeps its guard.
-    m_timers->setDialogScope([this](const std::function<void()>& run) {
+    m_timersWindow->setDialogScope([this](const std::function<void()>& run) {
         const bool busy = m_commands.dialogBusy();
         m_commands.setDialogBusy(true);
         run();
         m_commands.setDialogBusy(busy);
     });
-    QAction* showList = m_commands.action(Command::ShowTimersList);
-    connect(m_timers.get(), &TimersWindow::visibilityChanged, showList, &QAction::setChecked);
-    connect(m_timers.get(), &TimersWindow::restoreRequested, &m_window, &ClockWindow::BringToTop);
-    for (const CommandInfo& row : CommandTable::rows())
-        if (row.minutes != 0)
-            m_commands.setHandler(row.id, [this, minutes = row.minutes] {
-                m_timers->N1hour1Click(minutes, m_commands.hotkeyDispatching());
-            });
-    m_commands.setHandler(Command::CustomTimer, [this] { m_timers->Ins1Click(); });
-    m_commands.setHandler(Command::NewTimer, [this] { m_timers->Ins1Click(); });
-    m_commands.setHandler(Command::ShowTimersList, [this, showList] {
-        if (showList->isChecked())
-            m_timers->ShowList();
-        else
-            m_timers->Hide1Click();
-    });
-    if (showList->isChecked())
-        m_timers->ShowList();
+    connect(m_timersWindow.get(), &TimersWindow::visibilityChanged,
+            m_commands.action(Command::ShowTimersList), &QAction::setChecked);
+    connect(m_timersWindow.get(), &TimersWindow::restoreRequested, &m_window,
+            &ClockWindow::BringToTop);
+    return *m_timersWindow;
 }
 
 void ClockSession::ConnectSync() {

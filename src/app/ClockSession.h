@@ -24,6 +24,8 @@
 struct Platform;
 class OptionsDialog;
 class SyncWindow;
+class CountdownNotices;
+class Timers;
 class TimersWindow;
 class CalendarWindow;
 
@@ -74,10 +76,11 @@ public:
     QString shippedFile(const QString& name) const override;
     const ProgramFolder& folder() const override;
     void openHelp() override;
+    Timers& timers() { return *m_timers; }
     // Made when first needed: a clock that is only looked at never pays for the dialog.
     OptionsDialog& options();
     CalendarWindow& calendar();
-    TimersWindow& timers() { return *m_timers; }
+    TimersWindow& timersWindow();
     SyncWindow& syncWindow();
     SyncSchedule& schedule() { return m_schedule; }
 
@@ -141,8 +144,10 @@ private:
     ProgramInfo m_info;
     std::unique_ptr<OptionsDialog> m_options;
     std::unique_ptr<CalendarWindow> m_calendar;
-    // Made at start: it ticks while hidden, so that countdowns finish on time.
-    std::unique_ptr<TimersWindow> m_timers;
+    // Made at start: it ticks with or without its window, so that countdowns finish on time.
+    std::unique_ptr<Timers> m_timers;
+    std::unique_ptr<CountdownNotices> m_countdownNotices;
+    std::unique_ptr<TimersWindow> m_timersWindow;
     int m_appliedPriority = 65535; // no priority applied yet
     bool m_exiting = false;
     bool SkipSave = false;

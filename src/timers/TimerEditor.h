@@ -2,9 +2,7 @@
 
 #include <QDialog>
 
-class QButtonGroup;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QTimeEdit;
 
@@ -24,11 +22,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QButtonGroup* edMode;
-    QRadioButton* countdownButton;
-    QRadioButton* stopwatchButton;
-    QLineEdit* edCaption;
-    QTimeEdit* edTime;
-    QPushButton* okButton;
-    QPushButton* cancelButton;
+    QRadioButton* m_countdownButton;
+    QRadioButton* m_stopwatchButton;
+    QLineEdit* m_caption;
+    QTimeEdit* m_startTime;
 };

@@ -19,8 +19,12 @@ struct TimerRec {
     bool running() const { return Running > 0; }
 };
 
-// In the order of the window's lines.
+// In the order of the file and of the timers' rows.
 using TimerList = std::vector<TimerRec>;
 
 // The time a timer shows at moment `now`, as if it were running.
 double ShownValue(const TimerRec& timer, DateTimeValue now);
+
+// A countdown is over when it shows less than two seconds, or has run past zero while nothing
+// looked at it (the program was not running, or the ticks were held up).
+bool CountdownOver(double rest);

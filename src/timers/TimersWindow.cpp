@@ -1,13 +1,11 @@
 #include "timers/TimersWindow.h"
 
-#include "format/DateTimeFormatter.h"
-#include "platform/Clock.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 #include "settings/WindowPlacement.h"
 #include "timers/TimerEditor.h"
 #include "timers/TimerIcons.h"
-#include "timers/TimersFile.h"
+#include "timers/Timers.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -15,19 +13,16 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMenu>
-#include <QMessageBox>
-#include <QTimer>
+#include <QPersistentModelIndex>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
-#include <cmath>
+#include <utility>
 
 namespace {
 
-constexpr qint64 MsecsPerDay = 86400000;
 constexpr double MinutesPerDay = 1440.0;
-constexpr double MaxShownDays = 1e9; // beyond this a stored value is nonsense, shown as a time
 const QString PlacementSection = QStringLiteral("Timers");
 
 // A quick reminder's tag 59 stands for one hour.
@@ -43,73 +38,56 @@ QString defaultMessage(int tag) {
     return QStringLiteral("Fast alarm message after %1 minutes!").arg(reminderMinutes(tag));
 }
 
-// A countdown is over when it shows less than two seconds, or has run past zero while nothing
-// looked at it (the program was not running, or the ticks were held up).
-bool countdownOver(double rest) {
-    if (rest < 0)
-        return true;
-    return std::llround(rest * MsecsPerDay) % MsecsPerDay < 2000;
-}
-
 } // namespace
 
-TimersWindow::TimersWindow(Settings& settings, const Clock& clock, const FormatLocale& format,
-                           const QLocale& numbers, const QString& timersFile, QWidget* parent)
+TimersWindow::TimersWindow(Timers& timers, Settings& settings,
+                           const std::vector<QuickReminderItem>& quickReminders, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_settings(settings), m_clock(clock), m_format(format), m_numbers(numbers),
-      m_file(timersFile), m_modifiers([] { return QGuiApplication::queryKeyboardModifiers(); }) {
+      m_timers(timers), m_settings(settings),
+      m_modifiers([] { return QGuiApplication::queryKeyboardModifiers(); }) {
     setObjectName(QStringLiteral("TForm8"));
     setWindowTitle(QStringLiteral("Timers"));
     // Closing it only hides it: the clock goes on with or without it.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(344, 136);
 
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setAccessibleName(QStringLiteral("Timers"));
-    ListView1->setColumnCount(2);
-    ListView1->setHeaderHidden(true);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setFrameShape(QFrame::NoFrame);
+    m_list = new QTreeView(this);
+    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setAccessibleName(QStringLiteral("Timers"));
+    m_list->setModel(&m_timers.model());
+    m_list->setHeaderHidden(true);
+    m_list->setRootIsDecorated(false);
+    m_list->setFrameShape(QFrame::NoFrame);
     // Every line is one icon and one line of text: no line is measured on its own, which a tick
     // that changes every line would otherwise pay for a thousand times.
-    ListView1->setUniformRowHeights(true);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setColumnWidth(0, 70);
-    ListView1->header()->setStretchLastSection(true);
-    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { StartPause1Click(); });
+    m_list->setUniformRowHeights(true);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setColumnWidth(TimersModel::TimeColumn, 70);
+    m_list->header()->setStretchLastSection(true);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QTreeView::doubleClicked, this, [this] { startPauseTimer(); });
 
-    buildMenu();
+    buildMenu(quickReminders);
     buildToolBar();
-    connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at));
-    });
+    connect(m_list, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_menu->popup(m_list->viewport()->mapToGlobal(at)); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(ToolBar1);
-    layout->addWidget(ListView1);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_list);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    // Queued: a finished countdown waits in its message box, and the other timers keep ticking.
-    connect(Timer1, &QTimer::timeout, this, &TimersWindow::Timer1Timer, Qt::QueuedConnection);
-
-    m_timers = TimersFile::LoadTimers(m_file, m_numbers);
-    for (int line = 0; line < int(m_timers.size()); ++line) {
-        new QTreeWidgetItem(ListView1);
-        RefreshTimerLine(line, m_timers[size_t(line)]);
-    }
-    if (!m_timers.empty())
-        Timer1->start();
+    const TimersModel& model = m_timers.model();
+    connect(&model, &QAbstractItemModel::rowsInserted, this, &TimersWindow::updateCommands);
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, &TimersWindow::updateCommands);
+    connect(&model, &QAbstractItemModel::modelReset, this, &TimersWindow::updateCommands);
 
     WindowPlacement::Restore(*SettingsStore::OpenKey(), PlacementSection, *this);
-    UpdateTimerCommands();
+    updateCommands();
 }
 
 TimersWindow::~TimersWindow() = default;
@@ -127,104 +105,96 @@ QAction* TimersWindow::addCommand(const char* name, const QString& caption, cons
     return action;
 }
 
-void TimersWindow::buildMenu() {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Quickreminder1 = PopupMenu1->addMenu(QStringLiteral("Quick reminders"));
-    Quickreminder1->setObjectName(QStringLiteral("Quickreminder1"));
-    const struct {
-        const char* name;
-        const char* caption;
-        int tag;
-    } reminders[] = {{"Fiveminutes1", "5 min", 5},   {"N10minutes1", "1&0 min", 10},
-                     {"N15minutes1", "&15 min", 15}, {"N251", "20 min", 20},
-                     {"N301", "30 min", 30},         {"N451", "45 min", 45},
-                     {"N1hour1", "1 &hour", 59}};
-    for (const auto& r : reminders) {
-        QAction* action = Quickreminder1->addAction(QString::fromLatin1(r.caption));
-        action->setObjectName(QString::fromLatin1(r.name));
-        const int tag = r.tag;
-        connect(action, &QAction::triggered, this, [this, tag] { N1hour1Click(tag); });
+void TimersWindow::buildMenu(const std::vector<QuickReminderItem>& quickReminders) {
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("PopupMenu1"));
+    m_quickReminders = m_menu->addMenu(QStringLiteral("Quick reminders"));
+    m_quickReminders->setObjectName(QStringLiteral("Quickreminder1"));
+    for (const QuickReminderItem& item : quickReminders) {
+        QAction* action = m_quickReminders->addAction(item.caption);
+        action->setObjectName(item.name);
+        if (item.minutes == 0)
+            connect(action, &QAction::triggered, this, &TimersWindow::newCustomTimer);
+        else
+            connect(action, &QAction::triggered, this,
+                    [this, minutes = item.minutes] { addQuickReminder(minutes); });
     }
-    QAction* custom = Quickreminder1->addAction(QStringLiteral("&Custom..."));
-    custom->setObjectName(QStringLiteral("Custom1"));
-    connect(custom, &QAction::triggered, this, &TimersWindow::Custom1Click);
-    PopupMenu1->addSeparator();
+    m_menu->addSeparator();
 
-    Ins1 = addCommand("Ins1", QStringLiteral("Add..."), QKeySequence(Qt::Key_Insert),
-                      &TimersWindow::Ins1Click);
-    Edit1 = addCommand("Edit1", QStringLiteral("Edit..."), QKeySequence(Qt::Key_Return),
-                       &TimersWindow::Edit1Click);
-    Edit1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    Delete1 = addCommand("Delete1", QStringLiteral("Delete"), QKeySequence(Qt::Key_Delete),
-                         &TimersWindow::Delete1Click);
-    StartPause1 =
+    m_addAction = addCommand("Ins1", QStringLiteral("Add..."), QKeySequence(Qt::Key_Insert),
+                             &TimersWindow::newTimer);
+    m_editAction = addCommand("Edit1", QStringLiteral("Edit..."), QKeySequence(Qt::Key_Return),
+                              &TimersWindow::editTimer);
+    m_editAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    m_deleteAction = addCommand("Delete1", QStringLiteral("Delete"), QKeySequence(Qt::Key_Delete),
+                                &TimersWindow::deleteTimer);
+    m_startPauseAction =
         addCommand("StartPause1", QStringLiteral("Start/Pause"),
-                   QKeySequence(Qt::CTRL | Qt::Key_Return), &TimersWindow::StartPause1Click);
-    StartPause1->setShortcuts(
+                   QKeySequence(Qt::CTRL | Qt::Key_Return), &TimersWindow::startPauseTimer);
+    m_startPauseAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    Reset1 = addCommand("Reset1", QStringLiteral("Reset"), QKeySequence(Qt::SHIFT | Qt::Key_Return),
-                        &TimersWindow::Reset1Click);
-    Reset1->setShortcuts(
+    m_resetAction = addCommand("Reset1", QStringLiteral("Reset"),
+                               QKeySequence(Qt::SHIFT | Qt::Key_Return), &TimersWindow::resetTimer);
+    m_resetAction->setShortcuts(
         {QKeySequence(Qt::SHIFT | Qt::Key_Return), QKeySequence(Qt::SHIFT | Qt::Key_Enter)});
-    Showtoolbar1 = new QAction(QStringLiteral("Show toolbar"), this);
-    Showtoolbar1->setObjectName(QStringLiteral("Showtoolbar1"));
-    Showtoolbar1->setCheckable(true);
-    connect(Showtoolbar1, &QAction::triggered, this, [this](bool on) {
+    m_showToolBarAction = new QAction(QStringLiteral("Show toolbar"), this);
+    m_showToolBarAction->setObjectName(QStringLiteral("Showtoolbar1"));
+    m_showToolBarAction->setCheckable(true);
+    connect(m_showToolBarAction, &QAction::triggered, this, [this](bool on) {
         m_settings.CoolBarVisible = on;
-        ToolBar1->setVisible(on);
+        m_toolBar->setVisible(on);
     });
-    Hide1 = addCommand("Hide1", QStringLiteral("Hide"), QKeySequence(Qt::Key_Escape),
-                       &TimersWindow::Hide1Click);
+    m_hideAction = addCommand("Hide1", QStringLiteral("Hide"), QKeySequence(Qt::Key_Escape),
+                              &TimersWindow::hideList);
 
-    PopupMenu1->addAction(Ins1);
-    PopupMenu1->addAction(Edit1);
-    PopupMenu1->addAction(Delete1);
-    PopupMenu1->addSeparator();
-    PopupMenu1->addAction(StartPause1);
-    PopupMenu1->setDefaultAction(StartPause1);
-    PopupMenu1->addAction(Reset1);
-    PopupMenu1->addSeparator();
-    PopupMenu1->addAction(Showtoolbar1);
-    PopupMenu1->addSeparator();
-    PopupMenu1->addAction(Hide1);
-    connect(PopupMenu1, &QMenu::aboutToShow, this, &TimersWindow::UpdateTimerCommands);
+    m_menu->addAction(m_addAction);
+    m_menu->addAction(m_editAction);
+    m_menu->addAction(m_deleteAction);
+    m_menu->addSeparator();
+    m_menu->addAction(m_startPauseAction);
+    m_menu->setDefaultAction(m_startPauseAction);
+    m_menu->addAction(m_resetAction);
+    m_menu->addSeparator();
+    m_menu->addAction(m_showToolBarAction);
+    m_menu->addSeparator();
+    m_menu->addAction(m_hideAction);
+    connect(m_menu, &QMenu::aboutToShow, this, &TimersWindow::updateCommands);
 }
 
 void TimersWindow::buildToolBar() {
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setIconSize(QSize(16, 16));
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const auto button = [this](const char* name, const QString& hint, TimerIcons::Tool icon,
                                void (TimersWindow::*slot)()) {
-        auto* b = new QToolButton(ToolBar1);
+        auto* b = new QToolButton(m_toolBar);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(hint);
         b->setAccessibleName(hint);
         b->setIcon(TimerIcons::tool(icon));
         b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, this, slot);
-        ToolBar1->addWidget(b);
+        m_toolBar->addWidget(b);
         return b;
     };
-    ToolButton9 = button("ToolButton9", QStringLiteral("New timer / Popup menu"), TimerIcons::New,
-                         &TimersWindow::Ins1Click);
-    ToolButton9->setMenu(PopupMenu1);
-    ToolButton9->setPopupMode(QToolButton::MenuButtonPopup);
-    ToolButton2 = button("ToolButton2", QStringLiteral("Edit timer"), TimerIcons::Edit,
-                         &TimersWindow::Edit1Click);
-    ToolButton3 = button("ToolButton3", QStringLiteral("Delete timer"), TimerIcons::Delete,
-                         &TimersWindow::Delete1Click);
-    ToolBar1->addSeparator();
-    ToolButton5 = button("ToolButton5", QStringLiteral("Start/Pause"), TimerIcons::StartPause,
-                         &TimersWindow::StartPause1Click);
-    ToolButton6 = button("ToolButton6", QStringLiteral("Reset timer"), TimerIcons::Reset,
-                         &TimersWindow::Reset1Click);
-    ToolBar1->addSeparator();
-    ToolButton8 = button("ToolButton8", QStringLiteral("Hide timers list"), TimerIcons::HideList,
-                         &TimersWindow::Hide1Click);
-    ToolBar1->setVisible(m_settings.CoolBarVisible);
+    m_newButton = button("ToolButton9", QStringLiteral("New timer / Popup menu"), TimerIcons::New,
+                         &TimersWindow::newTimer);
+    m_newButton->setMenu(m_menu);
+    m_newButton->setPopupMode(QToolButton::MenuButtonPopup);
+    m_editButton = button("ToolButton2", QStringLiteral("Edit timer"), TimerIcons::Edit,
+                          &TimersWindow::editTimer);
+    m_deleteButton = button("ToolButton3", QStringLiteral("Delete timer"), TimerIcons::Delete,
+                            &TimersWindow::deleteTimer);
+    m_toolBar->addSeparator();
+    m_startPauseButton = button("ToolButton5", QStringLiteral("Start/Pause"),
+                                TimerIcons::StartPause, &TimersWindow::startPauseTimer);
+    m_resetButton = button("ToolButton6", QStringLiteral("Reset timer"), TimerIcons::Reset,
+                           &TimersWindow::resetTimer);
+    m_toolBar->addSeparator();
+    button("ToolButton8", QStringLiteral("Hide timers list"), TimerIcons::HideList,
+           &TimersWindow::hideList);
+    m_toolBar->setVisible(m_settings.CoolBarVisible);
 }
 
 void TimersWindow::setDialogScope(std::function<void(const std::function<void()>&)> scope) {
@@ -241,13 +211,9 @@ TimerEditor& TimersWindow::editor() {
     return *m_editor;
 }
 
-DateTimeValue TimersWindow::now() const {
-    return DateTimeValues::FromQDateTime(m_clock.now());
-}
-
-int TimersWindow::currentLine() const {
-    QTreeWidgetItem* item = ListView1->currentItem();
-    return item ? ListView1->indexOfTopLevelItem(item) : -1;
+int TimersWindow::currentRow() const {
+    const QModelIndex current = m_list->currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 bool TimersWindow::runDialog(QDialog& dialog) {
@@ -260,218 +226,120 @@ bool TimersWindow::runDialog(QDialog& dialog) {
     return accepted;
 }
 
-void TimersWindow::showTime(int line, double value) {
-    // A time of day; a stopwatch that has run for days shows them in front ("2d 3:04:05"). A value
-    // below zero shows what is left within its day.
-    qint64 msecs = std::llround(value * MsecsPerDay) % MsecsPerDay;
-    if (msecs < 0)
-        msecs += MsecsPerDay;
-    QString text = FormatDateTime(m_format.longTimeFormat, double(msecs) / MsecsPerDay, m_format);
-    if (value >= 1.0 && value < MaxShownDays)
-        text = QStringLiteral("%1d %2").arg(qint64(value)).arg(text);
-    ListView1->topLevelItem(line)->setText(0, text);
-}
-
-void TimersWindow::RefreshTimerLine(int line, TimerRec& timer) {
-    const DateTimeValue moment = now();
-    if (!timer.running())
-        timer.StartedAt = moment;
-    showTime(line, ShownValue(timer, moment));
-    QTreeWidgetItem* item = ListView1->topLevelItem(line);
-    item->setText(1, timer.Caption);
-    item->setIcon(0, TimerIcons::state(timer.running() ? timer.Mode : TimerIcons::Paused));
-}
-
-void TimersWindow::UpdateTimerCommands() {
-    const bool any = !m_timers.empty();
-    for (QAction* a : {Edit1, Delete1, StartPause1, Reset1})
+void TimersWindow::updateCommands() {
+    const bool any = m_timers.count() > 0;
+    for (QAction* a : {m_editAction, m_deleteAction, m_startPauseAction, m_resetAction})
         a->setEnabled(any);
-    for (QToolButton* b : {ToolButton2, ToolButton3, ToolButton5, ToolButton6})
+    for (QToolButton* b : {m_editButton, m_deleteButton, m_startPauseButton, m_resetButton})
         b->setEnabled(any);
 }
 
-void TimersWindow::SaveTimers() {
-    TimersFile::SaveTimers(m_file, m_timers, m_numbers);
+void TimersWindow::showAdded(int row) {
+    m_list->setCurrentIndex(m_timers.model().index(row, TimersModel::TimeColumn));
+    showList();
+    m_list->setFocus();
 }
 
-void TimersWindow::Timer1Timer() {
-    // One reading of the clock for the lines, and a new one after a box was up. The lines change
-    // together, so the list is drawn once, after all of them.
-    DateTimeValue moment = now();
-    ListView1->setUpdatesEnabled(false);
-    for (int line = 0; line < int(m_timers.size()); ++line) {
-        const TimerRec& timer = m_timers[size_t(line)];
-        if (!timer.running())
-            continue;
-        const double shown = ShownValue(timer, moment);
-        showTime(line, shown);
-        if (timer.Mode == TimerRec::Stopwatch || !countdownOver(shown))
-            continue;
-        ListView1->setUpdatesEnabled(true);
-        FinishCountdown(line);
-        ListView1->setUpdatesEnabled(false);
-        moment = now();
-    }
-    ListView1->setUpdatesEnabled(true);
-}
-
-void TimersWindow::FinishCountdown(int line) {
-    TimerRec& timer = m_timers[size_t(line)];
-    // Stopped before the box: the ticks that come while it is up pass this timer by.
-    timer.Running = 0;
-    ListView1->topLevelItem(line)->setIcon(0, TimerIcons::state(TimerIcons::Finished));
-    SaveTimers();
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Timer"), timer.Caption,
-                    QMessageBox::Ok, m_messageOwner);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    ShowList();
-}
-
-void TimersWindow::appendTimer(const TimerRec& timer) {
-    m_timers.push_back(timer);
-    const int line = int(m_timers.size()) - 1;
-    QTreeWidgetItem* item = new QTreeWidgetItem(ListView1);
-    RefreshTimerLine(line, m_timers.back());
-    ListView1->setCurrentItem(item);
-    Timer1->start();
-    SaveTimers();
-    ShowList();
-    ListView1->setFocus();
-    UpdateTimerCommands();
-}
-
-void TimersWindow::Ins1Click() {
-    editor().setTimer(PrefillMinutes != 0 ? defaultMessage(PrefillMinutes) : QString(),
-                      startValue(PrefillMinutes), TimerRec::Countdown);
+void TimersWindow::newTimer() {
+    editor().setTimer(m_prefillMinutes != 0 ? defaultMessage(m_prefillMinutes) : QString(),
+                      startValue(m_prefillMinutes), TimerRec::Countdown);
     if (!runDialog(editor()))
         return;
-    TimerRec timer;
-    timer.Value = timer.InitialValue = editor().value();
-    timer.StartedAt = now();
-    timer.Caption = editor().caption();
-    timer.Mode = editor().mode();
-    timer.Running = 1;
-    appendTimer(timer);
+    showAdded(m_timers.add(editor().mode(), editor().value(), editor().caption()));
 }
 
-void TimersWindow::Custom1Click() {
-    PrefillMinutes = 0;
-    Ins1Click();
+void TimersWindow::newCustomTimer() {
+    m_prefillMinutes = 0;
+    newTimer();
 }
 
-void TimersWindow::N1hour1Click(int minutes, bool fromHotkey) {
+void TimersWindow::addQuickReminder(int minutes, bool fromHotkey) {
     // A hotkey's own combination may hold Shift; only the menu reads it.
     if (!fromHotkey && (m_modifiers() & Qt::ShiftModifier)) {
-        PrefillMinutes = minutes;
-        Ins1Click();
+        m_prefillMinutes = minutes;
+        newTimer();
         return;
     }
-    TimerRec timer;
-    timer.Mode = TimerRec::Countdown;
-    timer.Value = timer.InitialValue = startValue(minutes);
-    timer.StartedAt = now();
-    timer.Running = 1;
-    timer.Caption = defaultMessage(minutes);
+    QString caption = defaultMessage(minutes);
     if (m_settings.AskMessage) {
-        QInputDialog query(m_messageOwner);
+        QInputDialog query(m_queryOwner);
         query.setWindowTitle(QStringLiteral("Query"));
         query.setLabelText(QStringLiteral("Type here Message text for alarm:"));
         if (runDialog(query) && !query.textValue().isEmpty())
-            timer.Caption = query.textValue();
+            caption = query.textValue();
     }
-    appendTimer(timer);
+    showAdded(m_timers.add(TimerRec::Countdown, startValue(minutes), caption));
 }
 
-void TimersWindow::Edit1Click() {
-    const int line = currentLine();
-    if (line < 0)
+void TimersWindow::editTimer() {
+    const int row = currentRow();
+    if (row < 0)
         return;
-    TimerRec& timer = m_timers[size_t(line)];
+    const TimerRec& timer = m_timers.at(row);
     editor().setTimer(timer.Caption, timer.Value, timer.Mode);
     // Held while the editor is up, so that it does not finish under it.
-    const int running = std::exchange(timer.Running, 0);
+    const int running = timer.Running;
+    m_timers.setRunning(row, 0);
+    const QPersistentModelIndex line = m_timers.model().index(row, TimersModel::TimeColumn);
     const bool accepted = runDialog(editor());
-    // Timers are only appended while the editor is up, so the line is still this timer.
-    TimerRec& edited = m_timers[size_t(line)];
-    edited.Running = running;
-    if (!accepted)
+    if (!line.isValid())
         return;
-    edited.Caption = editor().caption();
-    edited.Value = editor().value();
-    edited.Mode = editor().mode();
-    SaveTimers();
-    RefreshTimerLine(line, edited);
+    m_timers.setRunning(line.row(), running);
+    if (accepted)
+        m_timers.change(line.row(), editor().caption(), editor().value(), editor().mode());
 }
 
-void TimersWindow::Delete1Click() {
-    const int line = currentLine();
-    if (line < 0)
-        return;
-    m_timers.erase(m_timers.begin() + line);
-    delete ListView1->takeTopLevelItem(line);
-    SaveTimers();
-    UpdateTimerCommands();
+void TimersWindow::deleteTimer() {
+    const int row = currentRow();
+    if (row >= 0)
+        m_timers.remove(row);
 }
 
-void TimersWindow::StartPause1Click() {
-    const int line = currentLine();
-    if (line < 0)
-        return;
-    TimerRec& timer = m_timers[size_t(line)];
-    const DateTimeValue moment = now();
-    if (timer.running())
-        timer.Value = ShownValue(timer, moment);
-    timer.StartedAt = moment;
-    timer.Running = timer.running() ? 0 : 1;
-    SaveTimers();
-    RefreshTimerLine(line, timer);
+void TimersWindow::startPauseTimer() {
+    const int row = currentRow();
+    if (row >= 0)
+        m_timers.startPause(row);
 }
 
-void TimersWindow::Reset1Click() {
-    const int line = currentLine();
-    if (line < 0)
-        return;
-    TimerRec& timer = m_timers[size_t(line)];
-    timer.Value = timer.InitialValue;
-    timer.StartedAt = now();
-    SaveTimers();
-    RefreshTimerLine(line, timer);
+void TimersWindow::resetTimer() {
+    const int row = currentRow();
+    if (row >= 0)
+        m_timers.reset(row);
 }
 
-void TimersWindow::ShowList() {
+void TimersWindow::showList() {
     show();
     raise();
     emit visibilityChanged(true);
 }
 
-void TimersWindow::Hide1Click() {
+void TimersWindow::hideList() {
     hide();
     emit visibilityChanged(false);
     emit restoreRequested();
 }
 
-void TimersWindow::StorePlacement() {
+void TimersWindow::storePlacement() {
     WindowPlacement::Store(*SettingsStore::OpenKey(), PlacementSection, *this);
 }
 
 void TimersWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     emit restoreRequested();
-    ToolBar1->setVisible(m_settings.CoolBarVisible);
-    Showtoolbar1->setChecked(m_settings.CoolBarVisible);
-    UpdateTimerCommands();
+    m_toolBar->setVisible(m_settings.CoolBarVisible);
+    m_showToolBarAction->setChecked(m_settings.CoolBarVisible);
+    updateCommands();
 }
 
 void TimersWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) // minimised: the window is still where the user left it
-        StorePlacement();
+        storePlacement();
 }
 
 void TimersWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    Hide1Click();
+    hideList();
 }
 
 void TimersWindow::changeEvent(QEvent* event) {

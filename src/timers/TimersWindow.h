@@ -1,62 +1,63 @@
 #pragma once
 
-#include "format/FormatLocale.h"
-#include "timers/TimerRec.h"
-
-#include <QLocale>
+#include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
-class Clock;
 class QAction;
 class QMenu;
-class QTimer;
 class QToolBar;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
 class TimerEditor;
+class Timers;
 struct Settings;
 
-// The timers window ("Timers"): one line per timer, its time and its message, with the commands
-// on a toolbar and a popup menu. It keeps the list, stores it in timers.ini after every change
-// and ticks once a second while hidden too, so that countdowns finish on time.
+// One item of the "Quick reminders" submenu, as the program's command table lists it.
+struct QuickReminderItem {
+    QString name;    // the action's object name
+    QString caption; // as the menu shows it
+    int minutes = 0; // its length, 59 standing for an hour; 0 for the item that opens the editor
+};
+
+// The timers window ("Timers"): a view of the timers, one line each with its state, time and
+// message, with the commands on a toolbar and a popup menu.
 class TimersWindow : public QWidget {
     Q_OBJECT
 public:
     // settings: the running program's record; the toolbar's switch is written back into it.
-    // timersFile: where the list is read from at once and written after each change. `numbers`
-    // gives the decimal separator of the file, `format` the long time format of the lines.
-    TimersWindow(Settings& settings, const Clock& clock, const FormatLocale& format,
-                 const QLocale& numbers, const QString& timersFile, QWidget* parent = nullptr);
+    // quickReminders: the items of the popup menu's "Quick reminders", in order.
+    TimersWindow(Timers& timers, Settings& settings,
+                 const std::vector<QuickReminderItem>& quickReminders, QWidget* parent = nullptr);
     ~TimersWindow() override;
 
-    // The owner of the box that says a countdown has finished (the clock window).
-    void setMessageOwner(QWidget* owner) { m_messageOwner = owner; }
+    // The owner of the quick reminder's message query (the clock window).
+    void setQueryOwner(QWidget* owner) { m_queryOwner = owner; }
     // Runs a dialog of this window: the program holds its dialog guard around it.
     void setDialogScope(std::function<void(const std::function<void()>&)> scope);
     // Where Shift is read from for the quick reminders.
     void setKeyboardModifiers(std::function<Qt::KeyboardModifiers()> modifiers);
 
-    const TimerList& timers() const { return m_timers; }
-    int prefillMinutes() const { return PrefillMinutes; }
-    void setPrefillMinutes(int minutes) { PrefillMinutes = minutes; }
+    int prefillMinutes() const { return m_prefillMinutes; }
+    void setPrefillMinutes(int minutes) { m_prefillMinutes = minutes; }
     TimerEditor& editor();
-    const QTimer& tick() const { return *Timer1; }
 
-    void Ins1Click();
-    void Edit1Click();
-    void Delete1Click();
-    void StartPause1Click();
-    void Reset1Click();
-    void Hide1Click();
-    void Custom1Click();
+    // The editor for a new timer, proposing the length of the last Shift-clicked reminder.
+    void newTimer();
+    // The editor for a new timer, proposing nothing.
+    void newCustomTimer();
+    void editTimer();
+    void deleteTimer();
+    void startPauseTimer();
+    void resetTimer();
     // A quick reminder of `minutes` (59 stands for an hour). From the menu, with Shift held, it
     // opens the editor instead, filled in for that length.
-    void N1hour1Click(int minutes, bool fromHotkey = false);
-    void Timer1Timer();
+    void addQuickReminder(int minutes, bool fromHotkey = false);
     // Shows the window and says so.
-    void ShowList();
-    void StorePlacement();
+    void showList();
+    void hideList();
+    void storePlacement();
 
 signals:
     // The window was shown or hidden by its own commands: the program's check follows.
@@ -71,48 +72,38 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildMenu();
+    void buildMenu(const std::vector<QuickReminderItem>& quickReminders);
     void buildToolBar();
     QAction* addCommand(const char* name, const QString& caption, const QKeySequence& key,
                         void (TimersWindow::*slot)());
-    void RefreshTimerLine(int line, TimerRec& timer);
-    void showTime(int line, double value);
-    void UpdateTimerCommands();
-    void SaveTimers();
-    void FinishCountdown(int line);
-    void appendTimer(const TimerRec& timer);
-    int currentLine() const;
-    DateTimeValue now() const;
+    void updateCommands();
+    // The new timer of `row` is selected and shown.
+    void showAdded(int row);
+    int currentRow() const;
     bool runDialog(QDialog& dialog);
 
+    Timers& m_timers;
     Settings& m_settings;
-    const Clock& m_clock;
-    FormatLocale m_format;
-    QLocale m_numbers;
-    QString m_file;
-    TimerList m_timers;
-    int PrefillMinutes = 0;
-    QWidget* m_messageOwner = nullptr;
+    int m_prefillMinutes = 0;
+    QWidget* m_queryOwner = nullptr;
     std::function<void(const std::function<void()>&)> m_dialogScope;
     std::function<Qt::KeyboardModifiers()> m_modifiers;
 
-    QToolBar* ToolBar1;
-    QToolButton* ToolButton9;
-    QToolButton* ToolButton2;
-    QToolButton* ToolButton3;
-    QToolButton* ToolButton5;
-    QToolButton* ToolButton6;
-    QToolButton* ToolButton8;
-    QTreeWidget* ListView1;
-    QMenu* PopupMenu1;
-    QMenu* Quickreminder1;
-    QAction* Ins1;
-    QAction* Edit1;
-    QAction* Delete1;
-    QAction* StartPause1;
-    QAction* Reset1;
-    QAction* Showtoolbar1;
-    QAction* Hide1;
-    QTimer* Timer1;
+    QToolBar* m_toolBar;
+    QToolButton* m_newButton;
+    QToolButton* m_editButton;
+    QToolButton* m_deleteButton;
+    QToolButton* m_startPauseButton;
+    QToolButton* m_resetButton;
+    QTreeView* m_list;
+    QMenu* m_menu;
+    QMenu* m_quickReminders;
+    QAction* m_addAction;
+    QAction* m_editAction;
+    QAction* m_deleteAction;
+    QAction* m_startPauseAction;
+    QAction* m_resetAction;
+    QAction* m_showToolBarAction;
+    QAction* m_hideAction;
     TimerEditor* m_editor = nullptr; // made on first use
 };

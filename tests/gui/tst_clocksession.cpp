@@ -6,14 +6,18 @@
 #include "calendar/CalendarWindow.h"
 #include "options/OptionsDialog.h"
 #include "settings/SettingsStore.h"
+#include "timers/Timers.h"
 #include "timers/TimersFile.h"
 #include "timers/TimersWindow.h"
 #include "util/DateTimeValue.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 // One run of the clock with the fake platform: what it loads, applies, dispatches and saves.
 class TestClockSession : public QObject {
@@ -429,7 +433,7 @@ private slots:
                           Command::Quick30, Command::Quick45, Command::Quick60,
                           Command::CustomTimer, Command::NewTimer, Command::ShowTimersList})
             QVERIFY(commands.action(c)->isEnabled());
-        TimersWindow& timers = session.timers();
+        TimersWindow& timers = session.timersWindow();
         QAction* showList = commands.action(Command::ShowTimersList);
         QVERIFY(!timers.isVisible());
         showList->trigger();
@@ -441,13 +445,53 @@ private slots:
         commands.action(Command::Quick5)->trigger();
         QVERIFY(timers.isVisible());
         QVERIFY(showList->isChecked());
-        timers.Hide1Click();
+        timers.hideList();
         QVERIFY(!showList->isChecked());
         const QString file = m_fakes->platform.folder.writableFile("timers.ini");
         QVERIFY(file.startsWith(qEnvironmentVariable("HORVEL_TEST_ROOT")));
         const TimerList stored = TimersFile::LoadTimers(file, QLocale::system());
         QCOMPARE(stored.size(), size_t(1));
         QCOMPARE(stored[0].Caption, QStringLiteral("Fast alarm message after 5 minutes!"));
+        QFile::remove(file);
+    }
+
+    // A countdown finishes while the timers window has never been made: the "Timer" box owned by
+    // the clock, then the window, made now and shown with its check. Its quick reminders are the
+    // clock menu's.
+    void countdownFinishesWithoutTheWindow() {
+        Platform& platform = makePlatform();
+        const QString file = platform.folder.writableFile("timers.ini");
+        TimerRec tea;
+        tea.Running = 1;
+        tea.Value = tea.InitialValue = 10 / 86400.0;
+        tea.StartedAt = DateTimeValues::FromQDateTime(m_fakes->clock->now());
+        tea.Caption = QStringLiteral("Tea is ready");
+        QVERIFY(TimersFile::SaveTimers(file, {tea}, QLocale::system()));
+        ClockSession session(platform);
+        const auto windowMade = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+                return w->objectName() == QStringLiteral("TForm8");
+            });
+        };
+        QVERIFY(!windowMade());
+        m_fakes->clock->advance(9000);
+        session.timers().onTick();
+        auto* box = session.window().findChild<QMessageBox*>();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->windowTitle(), QStringLiteral("Timer"));
+        QCOMPARE(box->text(), tea.Caption);
+        QVERIFY(!windowMade());
+        box->button(QMessageBox::Ok)->click();
+        QVERIFY(session.timersWindow().isVisible());
+        QVERIFY(session.commands().action(Command::ShowTimersList)->isChecked());
+        for (const CommandInfo& row : CommandTable::rows()) {
+            if (row.submenu != Submenu::QuickReminder)
+                continue;
+            auto* item = session.timersWindow().findChild<QAction*>(row.name);
+            QVERIFY(item);
+            QCOMPARE(item->text(), QString::fromUtf8(row.caption));
+        }
         QFile::remove(file);
     }
 };

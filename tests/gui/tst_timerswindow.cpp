@@ -1,12 +1,15 @@
 #include "WhenModal.h"
 #include "platform/null/FakeClock.h"
 #include "settings/Settings.h"
+#include "timers/CountdownNotices.h"
 #include "timers/TimerEditor.h"
 #include "timers/TimerIcons.h"
+#include "timers/Timers.h"
 #include "timers/TimersFile.h"
 #include "timers/TimersWindow.h"
 #include "util/DateTimeValue.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
@@ -18,9 +21,8 @@
 #include <QTimeEdit>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
-#include <functional>
 
 namespace {
 
@@ -40,28 +42,13 @@ TimerRec timer(int mode, int running, double value, DateTimeValue startedAt) {
     return t;
 }
 
-// Closes every message box that comes up, counting them; `whileUp` runs inside the first one.
-struct BoxCloser {
-    QTimer poll;
-    QStringList titles;
-    QStringList texts;
-    std::function<void()> whileUp;
-
-    BoxCloser() {
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            titles << box->windowTitle();
-            texts << box->text();
-            if (whileUp)
-                std::exchange(whileUp, nullptr)();
-            box->done(QMessageBox::Ok);
-        });
-        poll.start();
-    }
-};
+// The clock menu's quick reminders, as the program hands them to the window.
+std::vector<QuickReminderItem> quickReminders() {
+    return {{"Fiveminutes1", "5 min", 5},   {"N10minutes1", "1&0 min", 10},
+            {"N15minutes1", "&15 min", 15}, {"N251", "20 min", 20},
+            {"N301", "30 min", 30},         {"N451", "45 min", 45},
+            {"N1hour1", "1 &hour", 59},     {"Custom1", "&Custom...", 0}};
+}
 
 } // namespace
 
@@ -72,30 +59,44 @@ class TestTimersWindow : public QObject {
     QTemporaryDir m_dir;
     Settings m_settings;
     FakeClock m_clock{Start};
+    std::unique_ptr<Timers> m_timers;
+    std::unique_ptr<CountdownNotices> m_notices;
     std::unique_ptr<TimersWindow> m_window;
 
     QString file() const { return m_dir.filePath(QStringLiteral("timers.ini")); }
 
+    // The timers, their boxes and the window over them, wired as the program wires them.
     TimersWindow& open(const TimerList& stored = {}) {
         if (!stored.empty())
             TimersFile::SaveTimers(file(), stored, QLocale::c());
         FormatLocale format = FormatLocale::english();
         format.longTimeFormat = QStringLiteral("h:mm:ss");
-        m_window =
-            std::make_unique<TimersWindow>(m_settings, m_clock, format, QLocale::c(), file());
+        m_timers = std::make_unique<Timers>(m_clock, format, QLocale::c(), file());
+        m_window = std::make_unique<TimersWindow>(*m_timers, m_settings, quickReminders());
         m_window->setKeyboardModifiers([] { return Qt::NoModifier; });
+        m_notices = std::make_unique<CountdownNotices>(*m_timers, nullptr);
+        connect(m_notices.get(), &CountdownNotices::closed, m_window.get(),
+                &TimersWindow::showList);
         return *m_window;
     }
-    QTreeWidget* list() const { return m_window->findChild<QTreeWidget*>("ListView1"); }
-    QString timeText(int line = 0) const { return list()->topLevelItem(line)->text(0); }
-    QImage iconImage(int line = 0) const {
-        return list()->topLevelItem(line)->icon(0).pixmap(16, 16).toImage();
+    QTreeView* list() const { return m_window->findChild<QTreeView*>("ListView1"); }
+    QModelIndex line(int row) const { return list()->model()->index(row, 0); }
+    QString timeText(int row = 0) const { return line(row).data().toString(); }
+    QImage iconImage(int row = 0) const {
+        return qvariant_cast<QIcon>(line(row).data(Qt::DecorationRole)).pixmap(16, 16).toImage();
     }
     static QImage stateImage(int state) {
         return TimerIcons::state(state).pixmap(16, 16).toImage();
     }
     DateTimeValue now() const { return DateTimeValues::FromQDateTime(m_clock.now()); }
-    void select(int line) { list()->setCurrentItem(list()->topLevelItem(line)); }
+    void select(int row) { list()->setCurrentIndex(line(row)); }
+    // The "Timer" box up now, checked to be the only one.
+    QMessageBox* boxUp() const {
+        QMessageBox* box = m_notices->current();
+        return box && box->isVisible() && box->windowTitle() == QStringLiteral("Timer") ? box
+                                                                                        : nullptr;
+    }
+    static void closeBox(QMessageBox* box) { box->button(QMessageBox::Ok)->click(); }
 
     // What the editor proposes, then OK or Cancel.
     void inEditor(QString* caption, QTime* time, bool accept) {
@@ -103,7 +104,7 @@ class TestTimersWindow : public QObject {
             *caption = editor.findChild<QLineEdit*>("edCaption")->text();
             *time = editor.findChild<QTimeEdit*>("edTime")->time();
             QVERIFY(editor.findChild<QRadioButton*>("countdownButton")->isChecked());
-            QVERIFY(m_window->timers().empty() || m_window->timers().size() == 1);
+            QVERIFY(m_timers->count() <= 1);
             accept ? editor.accept() : editor.reject();
         });
     }
@@ -114,47 +115,85 @@ private slots:
         m_settings = Settings();
         m_clock.set(Start);
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup() {
+        m_notices.reset();
+        m_window.reset();
+        m_timers.reset();
+    }
 
     // A countdown of ten seconds finishes once it shows at most one second: one box, the
     // finished icon, still in the list, and a tick while the box is up does not finish it again.
+    // The box waits without holding up the tick; the list shows once it is closed.
     void countdownFinishesOnce() {
         TimersWindow& w = open({timer(0, 1, seconds(10), now())});
-        QVERIFY(w.tick().isActive());
+        QVERIFY(m_timers->tick().isActive());
         QSignalSpy shown(&w, &TimersWindow::visibilityChanged);
-        BoxCloser boxes;
         m_clock.advance(5000);
-        w.Timer1Timer();
+        m_timers->onTick();
         QCOMPARE(timeText(), QStringLiteral("0:00:05"));
         m_clock.advance(3000);
-        w.Timer1Timer();
+        m_timers->onTick();
         QCOMPARE(timeText(), QStringLiteral("0:00:02"));
-        QVERIFY(boxes.titles.isEmpty());
+        QVERIFY(!m_notices->current());
         m_clock.advance(1000);
-        boxes.whileUp = [&] { w.Timer1Timer(); };
-        w.Timer1Timer();
+        m_timers->onTick();
         QCOMPARE(timeText(), QStringLiteral("0:00:01"));
-        QCOMPARE(boxes.titles, QStringList{"Timer"});
-        QCOMPARE(boxes.texts, QStringList{"Tea is ready"});
+        QMessageBox* box = boxUp();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Tea is ready"));
         QCOMPARE(iconImage(), stateImage(TimerIcons::Finished));
-        QCOMPARE(w.timers().size(), size_t(1));
-        QCOMPARE(w.timers()[0].Running, 0);
+        QCOMPARE(m_timers->count(), 1);
+        QCOMPARE(m_timers->at(0).Running, 0);
+        m_timers->onTick();
+        QCOMPARE(m_notices->current(), box);
+        QCOMPARE(m_notices->waiting(), 0);
+        closeBox(box);
         QVERIFY(w.isVisible());
         QCOMPARE(shown.count(), 1);
         m_clock.advance(5000);
-        w.Timer1Timer();
-        QCOMPARE(boxes.titles.size(), 1);
+        m_timers->onTick();
+        QVERIFY(!m_notices->current());
         QCOMPARE(TimersFile::LoadTimers(file(), QLocale::c())[0].Running, 0);
     }
 
     // A countdown that ran out while the program was not running finishes at the first tick.
     void ranOutWhileStopped() {
-        TimersWindow& w = open({timer(0, 1, seconds(600), now() - 1.0 / 24)});
-        BoxCloser boxes;
-        w.Timer1Timer();
-        w.Timer1Timer();
-        QCOMPARE(boxes.titles, QStringList{"Timer"});
+        open({timer(0, 1, seconds(600), now() - 1.0 / 24)});
+        m_timers->onTick();
+        m_timers->onTick();
+        QVERIFY(boxUp());
+        QCOMPARE(m_notices->waiting(), 0);
         QCOMPARE(iconImage(), stateImage(TimerIcons::Finished));
+    }
+
+    // Two countdowns over at the same tick: their boxes come one after the other, in the order
+    // of the list, the second only once the first is closed, and the tick has returned before
+    // either is closed.
+    void boxesComeOneAfterTheOther() {
+        TimerRec tea = timer(0, 1, seconds(5), now());
+        TimerRec eggs = timer(0, 1, seconds(6), now());
+        eggs.Caption = QStringLiteral("Eggs are boiled");
+        TimersWindow& w = open({tea, eggs});
+        m_clock.advance(5000);
+        m_timers->onTick();
+        QMessageBox* first = boxUp();
+        QVERIFY(first);
+        QCOMPARE(first->text(), QStringLiteral("Tea is ready"));
+        QCOMPARE(m_notices->waiting(), 1);
+        QCOMPARE(m_timers->at(1).Running, 0);
+        QCOMPARE(iconImage(1), stateImage(TimerIcons::Finished));
+        QVERIFY(!w.isVisible());
+        const QPointer<QMessageBox> closedBox = first;
+        closeBox(first);
+        QVERIFY(w.isVisible());
+        QMessageBox* second = boxUp();
+        QVERIFY(second);
+        QVERIFY(second != first);
+        QCOMPARE(second->text(), QStringLiteral("Eggs are boiled"));
+        QCOMPARE(m_notices->waiting(), 0);
+        closeBox(second);
+        QVERIFY(!m_notices->current());
+        QTRY_VERIFY(!closedBox);
     }
 
     void stopwatchPauseAndResume() {
@@ -162,19 +201,19 @@ private slots:
         select(0);
         QCOMPARE(iconImage(), stateImage(TimerIcons::RunningStopwatch));
         m_clock.advance(5000);
-        w.StartPause1Click();
+        w.startPauseTimer();
         QCOMPARE(iconImage(), stateImage(TimerIcons::Paused));
         m_clock.advance(100000);
-        w.Timer1Timer();
+        m_timers->onTick();
         QCOMPARE(timeText(), QStringLiteral("0:00:05"));
-        w.StartPause1Click();
+        w.startPauseTimer();
         m_clock.advance(3000);
-        w.Timer1Timer();
+        m_timers->onTick();
         QCOMPARE(timeText(), QStringLiteral("0:00:08"));
-        QCOMPARE(w.timers()[0].Running, 1);
+        QCOMPARE(m_timers->at(0).Running, 1);
         // Past a day it goes on counting, with the days in front.
         m_clock.advance(2 * 86400000 + 60000);
-        w.Timer1Timer();
+        m_timers->onTick();
         QCOMPARE(timeText(), QStringLiteral("2d 0:01:08"));
     }
 
@@ -193,11 +232,11 @@ private slots:
         TimersWindow& w = open({t});
         select(0);
         m_clock.advance(120000);
-        w.Reset1Click();
+        w.resetTimer();
         m_clock.advance(1000);
-        w.Timer1Timer();
-        QCOMPARE(w.timers()[0].Value, seconds(600));
-        QCOMPARE(w.timers()[0].Running, running);
+        m_timers->onTick();
+        QCOMPARE(m_timers->at(0).Value, seconds(600));
+        QCOMPARE(m_timers->at(0).Running, running);
         QCOMPARE(timeText(), running ? QStringLiteral("0:09:59") : QStringLiteral("0:10:00"));
         QCOMPARE(iconImage(),
                  stateImage(running ? TimerIcons::RunningCountdown : TimerIcons::Paused));
@@ -216,7 +255,7 @@ private slots:
         select(0);
         int heldRunning = -1;
         WhenModal<TimerEditor>(this, [&](TimerEditor& editor) {
-            heldRunning = w.timers()[0].Running;
+            heldRunning = m_timers->at(0).Running;
             QCOMPARE(editor.findChild<QTimeEdit*>("edTime")->time(), QTime(0, 10));
             editor.findChild<QLineEdit*>("edCaption")->setText("Coffee");
             editor.findChild<QTimeEdit*>("edTime")->setTime(QTime(0, 0, 30));
@@ -225,7 +264,7 @@ private slots:
         });
         w.findChild<QAction*>("Edit1")->trigger();
         QCOMPARE(heldRunning, 0);
-        const TimerRec& t = w.timers()[0];
+        const TimerRec& t = m_timers->at(0);
         QCOMPARE(t.Running, 1);
         QCOMPARE(t.Caption, accept ? QStringLiteral("Coffee") : QStringLiteral("Tea is ready"));
         QCOMPARE(t.Value, accept ? seconds(30) : seconds(600));
@@ -247,28 +286,28 @@ private slots:
         };
         enabled(false);
         QVERIFY(w.findChild<QAction*>("Ins1")->isEnabled());
-        QVERIFY(!w.tick().isActive());
-        w.N1hour1Click(5);
+        QVERIFY(!m_timers->tick().isActive());
+        w.addQuickReminder(5);
         enabled(true);
-        QVERIFY(w.tick().isActive());
-        w.Delete1Click();
+        QVERIFY(m_timers->tick().isActive());
+        w.deleteTimer();
         enabled(false);
-        QVERIFY(w.timers().empty());
+        QCOMPARE(m_timers->count(), 0);
         QVERIFY(TimersFile::LoadTimers(file(), QLocale::c()).empty());
-        QVERIFY(w.tick().isActive());
+        QVERIFY(m_timers->tick().isActive());
     }
 
     void showToolbar() {
         TimersWindow& w = open();
-        w.ShowList();
+        w.showList();
         auto* toolbar = w.findChild<QToolBar*>("ToolBar1");
         auto* item = w.findChild<QAction*>("Showtoolbar1");
         QVERIFY(toolbar->isVisible() && item->isChecked());
         item->trigger();
         QVERIFY(!toolbar->isVisible() && !item->isChecked());
         QVERIFY(!m_settings.CoolBarVisible);
-        w.Hide1Click();
-        w.ShowList();
+        w.hideList();
+        w.showList();
         QVERIFY(!toolbar->isVisible() && !item->isChecked());
     }
 
@@ -279,13 +318,13 @@ private slots:
         QString caption;
         QTime time;
         inEditor(&caption, &time, true);
-        w.Ins1Click();
+        w.newTimer();
         QCOMPARE(caption, QStringLiteral("Fast alarm message after 60 minutes!"));
         QCOMPARE(time, QTime(1, 0));
-        QCOMPARE(w.timers().size(), size_t(1));
-        QCOMPARE(w.timers()[0].Value, 1.0 / 24);
-        QCOMPARE(w.timers()[0].InitialValue, 1.0 / 24);
-        QCOMPARE(w.timers()[0].Running, 1);
+        QCOMPARE(m_timers->count(), 1);
+        QCOMPARE(m_timers->at(0).Value, 1.0 / 24);
+        QCOMPARE(m_timers->at(0).InitialValue, 1.0 / 24);
+        QCOMPARE(m_timers->at(0).Running, 1);
         QVERIFY(w.isVisible());
     }
 
@@ -293,10 +332,10 @@ private slots:
         TimersWindow& w = open();
         QSignalSpy shown(&w, &TimersWindow::visibilityChanged);
         w.findChild<QAction*>("N1hour1")->trigger();
-        QCOMPARE(w.timers().size(), size_t(1));
-        QCOMPARE(w.timers()[0].Caption, QStringLiteral("Fast alarm message after 60 minutes!"));
+        QCOMPARE(m_timers->count(), 1);
+        QCOMPARE(m_timers->at(0).Caption, QStringLiteral("Fast alarm message after 60 minutes!"));
         QCOMPARE(timeText(), QStringLiteral("1:00:00"));
-        QCOMPARE(list()->currentItem(), list()->topLevelItem(0));
+        QCOMPARE(list()->currentIndex().row(), 0);
         QVERIFY(w.isVisible());
         QCOMPARE(shown.count(), 1);
         QCOMPARE(TimersFile::LoadTimers(file(), QLocale::c()).size(), size_t(1));
@@ -324,10 +363,10 @@ private slots:
             query.setTextValue(typed);
             accept ? query.accept() : query.reject();
         });
-        w.N1hour1Click(10);
+        w.addQuickReminder(10);
         QCOMPARE(title, QStringLiteral("Query"));
-        QCOMPARE(w.timers().size(), size_t(1));
-        QCOMPARE(w.timers()[0].Caption, message);
+        QCOMPARE(m_timers->count(), 1);
+        QCOMPARE(m_timers->at(0).Caption, message);
     }
 
     // With Shift held a quick reminder opens the editor; nothing exists before its OK.
@@ -337,11 +376,11 @@ private slots:
         QString caption;
         QTime time;
         inEditor(&caption, &time, true);
-        w.N1hour1Click(15);
+        w.addQuickReminder(15);
         QCOMPARE(caption, QStringLiteral("Fast alarm message after 15 minutes!"));
         QCOMPARE(time, QTime(0, 15));
-        QCOMPARE(w.timers().size(), size_t(1));
-        QCOMPARE(w.timers()[0].Value, 15 / 1440.0);
+        QCOMPARE(m_timers->count(), 1);
+        QCOMPARE(m_timers->at(0).Value, 15 / 1440.0);
     }
 
     // A cancelled Shift-click leaves its length for "New Timer..."; the window's own
@@ -352,26 +391,26 @@ private slots:
         QString caption;
         QTime time;
         inEditor(&caption, &time, false);
-        w.N1hour1Click(20);
-        QVERIFY(w.timers().empty());
+        w.addQuickReminder(20);
+        QCOMPARE(m_timers->count(), 0);
         inEditor(&caption, &time, false);
-        w.Ins1Click();
+        w.newTimer();
         QCOMPARE(caption, QStringLiteral("Fast alarm message after 20 minutes!"));
         QCOMPARE(time, QTime(0, 20));
         inEditor(&caption, &time, false);
         w.findChild<QAction*>("Custom1")->trigger();
         QCOMPARE(caption, QString());
         QCOMPARE(time, QTime(0, 0));
-        QVERIFY(w.timers().empty());
+        QCOMPARE(m_timers->count(), 0);
     }
 
     // A hotkey's own Shift does not open the editor.
     void hotkeyWithShiftStartsAtOnce() {
         TimersWindow& w = open();
         w.setKeyboardModifiers([] { return Qt::ShiftModifier; });
-        w.N1hour1Click(10, true);
-        QCOMPARE(w.timers().size(), size_t(1));
-        QCOMPARE(w.timers()[0].Running, 1);
+        w.addQuickReminder(10, true);
+        QCOMPARE(m_timers->count(), 1);
+        QCOMPARE(m_timers->at(0).Running, 1);
         QCOMPARE(timeText(), QStringLiteral("0:10:00"));
     }
 };
