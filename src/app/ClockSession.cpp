@@ -127,11 +127,9 @@ void ClockSession::InstallHandlers() {
         m_commands.setHandler(Command::HelpIndex, [this] { openHelp(); });
     m_commands.setHandler(Command::NewAlarm, [this] {
         // From its hotkey the command runs unguarded; while its editor is up the guarded
-        // commands still wait, and a dialog that was already up keeps its guard.
-        const bool busy = m_commands.dialogBusy();
-        m_commands.setDialogBusy(true);
+        // commands still wait.
+        const CommandTable::BusyScope busy(m_commands);
         m_alarmEditing.NewAlarm(nullptr);
-        m_commands.setDialogBusy(busy);
     });
     m_commands.setHandler(Command::Calendar, [this] {
         calendar().exec();
@@ -174,12 +172,10 @@ void ClockSession::ConnectTimers() {
         m_platform.folder.writableFile(QStringLiteral("timers.ini")));
     m_timers->setMessageOwner(&m_window);
     // The timer editor and the message query may come from an unguarded hotkey: the guarded
-    // commands wait while they are up, and a dialog that was already up keeps its guard.
+    // commands wait while they are up.
     m_timers->setDialogScope([this](const std::function<void()>& run) {
-        const bool busy = m_commands.dialogBusy();
-        m_commands.setDialogBusy(true);
+        const CommandTable::BusyScope busy(m_commands);
         run();
-        m_commands.setDialogBusy(busy);
     });
     QAction* showList = m_commands.action(Command::ShowTimersList);
     connect(m_timers.get(), &TimersWindow::visibilityChanged, showList, &QAction::setChecked);
@@ -204,10 +200,8 @@ void ClockSession::ConnectTimers() {
 void ClockSession::ConnectSync() {
     connect(&m_schedule, &SyncSchedule::due, this, &ClockSession::RunScheduledSync);
     connect(&m_schedule, &SyncSchedule::startupDue, this, [this] {
-        const bool busy = m_commands.dialogBusy();
-        m_commands.setDialogBusy(true);
+        const CommandTable::BusyScope busy(m_commands);
         RunScheduledSync();
-        m_commands.setDialogBusy(busy);
     });
     m_commands.setHandler(Command::SyncViaInternet, [this] { SynchronizeNow(); });
     m_schedule.Arm();
