@@ -391,14 +391,10 @@ private slots:
         session.alarmList().append(r);
         session.alarms().checker().Execute();
         m_fakes->clock->set(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 1)));
-        bool flashing = false;
-        QTimer::singleShot(0, this, [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget(), 20000);
-            flashing = session.tray().isFlashing();
-            QApplication::activeModalWidget()->close();
-        });
         session.alarms().checker().Execute();
-        QVERIFY(flashing);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget(), 20000);
+        QVERIFY(session.tray().isFlashing());
+        QApplication::activeModalWidget()->close();
         QVERIFY(!session.tray().isFlashing());
     }
 
