@@ -328,9 +328,9 @@ private slots:
         StoreOption("HBeepInterval", "10");
         ClockSession session(makePlatform(QDateTime(QDate(2000, 8, 1), QTime(11, 59, 59))));
         QTRY_VERIFY(session.window().isVisible());
-        session.chimes().Timer2Timer();
+        session.chimes().chimeIfDue();
         m_fakes->clock->advance(1000);
-        session.chimes().Timer2Timer(); // 12:00: twelve strikes, a second after each
+        session.chimes().chimeIfDue(); // 12:00: twelve strikes, a second after each
         QCOMPARE(m_fakes->sound->calls.count("play"), 1);
         m_fakes->clock->advance(1000);
         session.window().Timer1Timer();
