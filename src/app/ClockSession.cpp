@@ -38,7 +38,7 @@ ClockSession::ClockSession(Platform& platform, QObject* parent)
       m_hint(m_window, m_hotkeys, [this] { return m_commands.dialogBusy(); }),
       m_chimes(*platform.clock, m_player), m_schedule(m_settings, *platform.clock),
       m_info(m_settings, *platform.shell) {
-    FormCreate();
+    loadAndStart();
 }
 
 ClockSession::~ClockSession() {
@@ -46,7 +46,7 @@ ClockSession::~ClockSession() {
         m_options->SaveLists();
     m_options.reset();
     SaveAlarms();
-    if (!SkipSave) {
+    if (!m_skipSave) {
         if (m_timers->isVisible())
             m_timers->StorePlacement();
         SaveSettingsNow();
@@ -54,7 +54,7 @@ ClockSession::~ClockSession() {
     m_hotkeys.UnregisterHotkeys();
 }
 
-void ClockSession::FormCreate() {
+void ClockSession::loadAndStart() {
     m_tray.setContextMenu(&m_menu);
     ConnectWindow();
     ConnectAlarms();
@@ -100,8 +100,8 @@ void ClockSession::ConnectWindow() {
     connect(&m_window, &ClockWindow::menuRequested, this, [this](QPoint at) { m_menu.exec(at); });
     connect(&m_window, &ClockWindow::pointerEntered, &m_hint, &HintController::PointerEntered);
     connect(&m_window, &ClockWindow::pointerLeft, &m_hint, &HintController::Dismiss);
-    connect(&m_window, &ClockWindow::closeRequested, this, &ClockSession::Exit1Click);
-    connect(&m_menu, &QMenu::aboutToShow, this, &ClockSession::PopupMenu1Popup);
+    connect(&m_window, &ClockWindow::closeRequested, this, &ClockSession::exit);
+    connect(&m_menu, &QMenu::aboutToShow, this, &ClockSession::prepareMenu);
     connect(&m_commands, &CommandTable::hotkeyDispatch, this, [this] {
         m_window.activateWindow();
         m_window.BringToTop();
@@ -121,8 +121,8 @@ void ClockSession::InstallHandlers() {
     m_commands.setHandler(Command::LockPosition, [this] {
         m_window.setLocked(m_commands.action(Command::LockPosition)->isChecked());
     });
-    m_commands.setHandler(Command::Hidden, [this] { Hide1Click(); });
-    m_commands.setHandler(Command::Exit, [this] { Exit1Click(); });
+    m_commands.setHandler(Command::Hidden, [this] { toggleHidden(); });
+    m_commands.setHandler(Command::Exit, [this] { exit(); });
     if (QFileInfo(helpIndex()).isFile())
         m_commands.setHandler(Command::HelpIndex, [this] { openHelp(); });
     m_commands.setHandler(Command::NewAlarm, [this] {
@@ -243,7 +243,7 @@ void ClockSession::ApplyAlarmSettings() {
     m_alarms.setEnabled(m_settings.AlarmEnabled);
 }
 
-void ClockSession::PopupMenu1Popup() {
+void ClockSession::prepareMenu() {
     m_hint.Dismiss();
     m_window.activateWindow();
     m_window.BringToTop();
@@ -266,7 +266,7 @@ void ClockSession::ApplyLoadedSettings() {
     m_chimes.setSettings(chimeSettings());
     ApplyAlarmSettings();
     if (!m_settings.HomePage.isEmpty())
-        m_commands.setHandler(Command::HomePage, [this] { Velmonthomepage1Click(); });
+        m_commands.setHandler(Command::HomePage, [this] { openHomePage(); });
 }
 
 void ClockSession::ApplyLook() {
@@ -323,7 +323,7 @@ void ClockSession::WatchScreen() {
     });
 }
 
-void ClockSession::FontDialog1Apply(const QFont& font, const QColor& color) {
+void ClockSession::applyClockFont(const QFont& font, const QColor& color) {
     StoreClockFont(font, color, m_settings);
     ApplyLook();
 }
@@ -332,13 +332,13 @@ void ClockSession::SetTrayFlashing(bool on) {
     m_tray.setFlashing(on);
 }
 
-void ClockSession::Hide1Click() {
+void ClockSession::toggleHidden() {
     const bool hide = m_window.isVisible();
     m_window.setHiddenMode(hide);
     m_commands.action(Command::Hidden)->setChecked(hide);
 }
 
-void ClockSession::Velmonthomepage1Click() {
+void ClockSession::openHomePage() {
     // Only a web address: the setting is text in a file, not a way to open anything else.
     const QUrl url(m_settings.HomePage);
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
@@ -491,7 +491,7 @@ void ClockSession::StopTimers() {
     m_schedule.stop();
 }
 
-void ClockSession::Exit1Click() {
+void ClockSession::exit() {
     if (std::exchange(m_exiting, true))
         return;
     StopTimers();
@@ -504,7 +504,7 @@ void ClockSession::Exit1Click() {
 }
 
 void ClockSession::EndSession() {
-    SkipSave = true;
+    m_skipSave = true;
     m_exiting = true;
     StopTimers();
     QCoreApplication::quit();

@@ -41,7 +41,7 @@ private slots:
             QTRY_VERIFY(session.window().isVisible());
             QCOMPARE(session.window().clockText(), QString("14:00:56 08-01-2000 Tuesday"));
             session.window().placeAt(QPoint(321, 45));
-            session.Exit1Click();
+            session.exit();
         }
         QCOMPARE(StoredOption("Left"), QString("321"));
         QCOMPARE(StoredOption("Top"), QString("45"));
@@ -109,7 +109,7 @@ private slots:
             QVERIFY(!commands.action(Command::Hidden)->isVisible()); // no tray, no hiding
             QVERIFY(!session.tray().isShowPending());
             commands.action(Command::LockPosition)->trigger();
-            session.Exit1Click();
+            session.exit();
         }
         QCOMPARE(StoredOption("Locked"), QString("0"));
         QCOMPARE(StoredOption("TimerVisible"), QString("1"));
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(!session.hint().HintShown());
         QVERIFY(!session.hint().popup().isVisible());
 
-        session.Exit1Click(); // pressed while exiting: harmless
+        session.exit(); // pressed while exiting: harmless
         hotkeys.press(0xB007);
     }
 
@@ -285,7 +285,7 @@ private slots:
         QFont font("Liberation Serif");
         font.setPointSize(20);
         font.setUnderline(true);
-        session.FontDialog1Apply(font, Qt::red);
+        session.applyClockFont(font, Qt::red);
         QVERIFY(session.window().height() > before.height());
         QCOMPARE(session.settings().FSize, 20);
         QCOMPARE(session.settings().FontStyle, 4);
@@ -311,7 +311,7 @@ private slots:
             ClockSession session(makePlatform());
             QCOMPARE(session.settings().BGBitMapChecked, false);
             QCOMPARE(session.settings().FGBitMapChecked, true);
-            session.Exit1Click();
+            session.exit();
         }
         QCOMPARE(StoredOption("BGBitMapChecked"), QString("0"));
         QCOMPARE(StoredOption("FGBitMapChecked"), QString("1"));
