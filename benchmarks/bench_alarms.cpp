@@ -63,7 +63,8 @@ struct Checking {
     FakeClock clock{Now};
     AlarmList list;
     int fired = 0;
-    AlarmCheck checker{list, clock, [this](const AlarmRec&) { ++fired; }};
+    AlarmCheck checker{list, clock,
+                       [this](const std::vector<AlarmRec>& due) { fired += int(due.size()); }};
 };
 
 void CheckPass(benchmark::State& state) {

@@ -4,7 +4,6 @@
 #include "platform/Clock.h"
 
 #include <utility>
-#include <vector>
 
 using namespace AlarmRules;
 
@@ -19,13 +18,12 @@ bool SameDay(const AlarmRec::Stamp& stamp, const AlarmRec::Stamp& today) {
 
 } // namespace
 
-AlarmCheck::AlarmCheck(AlarmList& list, const Clock& clock, FireFunction fire)
-    : m_list(list), m_clock(clock), m_fire(std::move(fire)), StartMoment(clock.now()) {}
+AlarmCheck::AlarmCheck(AlarmList& list, const Clock& clock, RingFunction ring)
+    : m_list(list), m_clock(clock), m_ring(std::move(ring)), StartMoment(clock.now()) {}
 
 void AlarmCheck::Execute() {
     const QDateTime now = m_clock.now();
     const QDateTime minute = Minute(now);
-    // Taken at the start: passes that run inside this one's message windows are ordinary ones.
     const bool first = std::exchange(FirstCheck, false);
     if (m_list.isEmpty()) {
         // Nothing to catch up on: the minute is all the next pass needs.
@@ -43,30 +41,23 @@ void AlarmCheck::Execute() {
     }
     m_lastMinute = minute;
 
-    std::vector<AlarmList::Id> walk;
-    walk.reserve(size_t(m_list.count()));
-    for (int i = m_list.count() - 1; i >= 0; --i)
-        walk.push_back(m_list.idAt(i));
     const AlarmRec::Stamp stamp = StampOf(minute);
-    int place = m_list.count() - 1;
-    for (const AlarmList::Id id : walk) {
-        if (m_stopped)
-            return;
-        const int index = m_list.indexOf(id, place--);
-        if (index < 0)
-            continue; // removed while an earlier alarm's message was up
+    std::vector<AlarmRec> due;
+    // From the end: removing the current entry leaves the ones still to walk where they are.
+    for (int index = m_list.count() - 1; index >= 0; --index) {
         const Verdict verdict = Test(m_list.at(index), now, minute, stamp, catchUp);
         if (!verdict.timePassed)
             continue;
-        // Before firing: a pass that runs during the message window must not fire it again.
+        // Stored before the alarm rings: a program killed while its message is up keeps it.
         m_list.setLastTrigger(index, stamp);
         if (!verdict.datePassed)
             continue;
-        const AlarmRec record = m_list.at(index);
-        if (record.deleteAfterExecution())
+        due.push_back(m_list.at(index));
+        if (due.back().deleteAfterExecution())
             m_list.removeAt(index);
-        m_fire(record);
     }
+    if (!due.empty())
+        m_ring(std::move(due));
 }
 
 AlarmCheck::Verdict AlarmCheck::Test(const AlarmRec& r, const QDateTime& now,

@@ -4,31 +4,29 @@
 
 #include <QDateTime>
 #include <functional>
+#include <vector>
 
 class Clock;
 
-// The alarm check: one pass over the list per tick of the alarm timer, on the main thread (no
-// thread is needed, whatever the name says). A pass reads the clock once, walks the list from
-// the last entry to the first, stamps every alarm whose time matches and fires those whose date
-// matches too. Firing may wait for a message window, and passes of later ticks run inside that
-// wait; the walk therefore goes by the entries' identities, which survive removals, never by a
-// saved index.
+// The alarm check: one pass over the list per tick of the alarm timer, on the main thread. A pass
+// reads the clock once, walks the list from the last entry to the first, stamps every alarm whose
+// time matches and hands on those whose date matches too. The pass never waits: it has stamped
+// them all, and removed the ones to delete after execution, before the first one rings.
 class AlarmCheck {
 public:
-    // Returns once the alarm's message window has closed.
-    using FireFunction = std::function<void(const AlarmRec&)>;
+    // The alarms one pass found due, in the order they ring (the last entry first). Called once
+    // per pass that found any.
+    using RingFunction = std::function<void(std::vector<AlarmRec> due)>;
 
     // The start moment is now: the missed alarms that the first pass looks for are the ones due
     // up to it.
-    AlarmCheck(AlarmList& list, const Clock& clock, FireFunction fire);
+    AlarmCheck(AlarmList& list, const Clock& clock, RingFunction ring);
 
     // One check pass.
     void Execute();
     // The checks stop for a while (alarms switched off, the Options dialog open): the minutes that
     // pass meanwhile are passed over, not caught up.
     void Pause() { m_lastMinute = {}; }
-    // The program ends: a pass that is waiting fires nothing more.
-    void Stop() { m_stopped = true; }
 
     bool firstCheck() const { return FirstCheck; }
     const QDateTime& startMoment() const { return StartMoment; }
@@ -50,9 +48,8 @@ private:
 
     AlarmList& m_list;
     const Clock& m_clock;
-    FireFunction m_fire;
+    RingFunction m_ring;
     QDateTime StartMoment;
     bool FirstCheck = true;
     QDateTime m_lastMinute; // of the previous pass, while the checks run without a break
-    bool m_stopped = false;
 };

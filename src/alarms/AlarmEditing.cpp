@@ -25,10 +25,10 @@ int AlarmEditing::NewAlarmOn(QDate date, QWidget* parent) {
 bool AlarmEditing::ModifyAlarm(int index, QWidget* parent) {
     if (index < 0 || index >= m_list.count())
         return false;
-    AlarmEditBuffer = m_list.at(index);
+    m_editBuffer = m_list.at(index);
     if (!runEditor(parent))
         return false;
-    m_list.replace(index, AlarmEditBuffer);
+    m_list.replace(index, m_editBuffer);
     return true;
 }
 
@@ -39,7 +39,7 @@ void AlarmEditing::DeleteAlarm(int index) {
 // The reserved bytes stay as the last edit left them; the stamp starts empty, or a new alarm
 // could take the stamp of the one modified before it and keep quiet in its first minute.
 void AlarmEditing::writeNewAlarm(double date, bool useDate) {
-    AlarmRec& r = AlarmEditBuffer;
+    AlarmRec& r = m_editBuffer;
     r.setLastTrigger({});
     r.setMessage(QStringLiteral("<Alarm Message!>"));
     r.setCommand(QStringLiteral("CAR.WAV"));
@@ -56,13 +56,13 @@ void AlarmEditing::writeNewAlarm(double date, bool useDate) {
 int AlarmEditing::addFromBuffer(QWidget* parent) {
     if (!runEditor(parent))
         return -1;
-    m_list.append(AlarmEditBuffer);
+    m_list.append(m_editBuffer);
     return m_list.count() - 1;
 }
 
 bool AlarmEditing::runEditor(QWidget* parent) {
     if (!m_editor)
-        m_editor = std::make_unique<AlarmEditor>(AlarmEditBuffer, m_launcher, m_programFolder);
+        m_editor = std::make_unique<AlarmEditor>(m_editBuffer, m_launcher, m_programFolder);
     // Over the window that asked, for this showing only: the editor outlives every one of them.
     m_editor->setParent(parent, m_editor->windowFlags());
     emit editorShown();

@@ -34,7 +34,7 @@ public:
     // An index outside the list removes nothing.
     void DeleteAlarm(int index);
 
-    const AlarmRec& editBuffer() const { return AlarmEditBuffer; }
+    const AlarmRec& editBuffer() const { return m_editBuffer; }
 
 signals:
     void editorShown();
@@ -49,6 +49,6 @@ private:
     const Clock& m_clock;
     CommandLauncher& m_launcher;
     QString m_programFolder;
-    AlarmRec AlarmEditBuffer;
+    AlarmRec m_editBuffer;
     std::unique_ptr<AlarmEditor> m_editor; // made when first needed, then reused
 };

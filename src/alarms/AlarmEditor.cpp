@@ -61,186 +61,186 @@ AlarmEditor::AlarmEditor(AlarmRec& record, CommandLauncher& launcher, QString pr
 
     auto* group = new QGroupBox(QStringLiteral(" Run this Alarm: "), this);
     group->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1 = new QButtonGroup(this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    m_recurrence = new QButtonGroup(this);
+    m_recurrence->setObjectName(QStringLiteral("RadioGroup1"));
     auto* radios = new QGridLayout(group);
     for (int item = AlarmRec::EveryDay; item <= AlarmRec::JustOnce; ++item) {
         auto* radio = new QRadioButton(RecurrenceText(item), group);
-        RadioGroup1->addButton(radio, item);
+        m_recurrence->addButton(radio, item);
         radios->addWidget(radio, item % 2, item / 2); // two columns, filled downwards
     }
 
-    isTime = CheckBox("Alarm &Time", "isTime", this);
-    isTime->setChecked(true);
-    DateTimePicker1 = new QTimeEdit(this);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setAccessibleName(QStringLiteral("Alarm time"));
+    m_useTime = CheckBox("Alarm &Time", "isTime", this);
+    m_useTime->setChecked(true);
+    m_time = new QTimeEdit(this);
+    m_time->setObjectName(QStringLiteral("DateTimePicker1"));
+    m_time->setAccessibleName(QStringLiteral("Alarm time"));
     // Only the hour and the minute of an alarm count.
-    DateTimePicker1->setDisplayFormat(QLocale::system().timeFormat(QLocale::ShortFormat));
-    isDate = CheckBox("Alarm &Date", "isDate", this);
-    DateTimePicker2 = new QDateEdit(this);
-    DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
-    DateTimePicker2->setAccessibleName(QStringLiteral("Alarm date"));
-    DateTimePicker2->setDisplayFormat(QLocale::system().dateFormat(QLocale::LongFormat));
-    DateTimePicker2->setCalendarPopup(true);
-    DateTimePicker2->setEnabled(false);
+    m_time->setDisplayFormat(QLocale::system().timeFormat(QLocale::ShortFormat));
+    m_useDate = CheckBox("Alarm &Date", "isDate", this);
+    m_date = new QDateEdit(this);
+    m_date->setObjectName(QStringLiteral("DateTimePicker2"));
+    m_date->setAccessibleName(QStringLiteral("Alarm date"));
+    m_date->setDisplayFormat(QLocale::system().dateFormat(QLocale::LongFormat));
+    m_date->setCalendarPopup(true);
+    m_date->setEnabled(false);
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setValidator(new Utf8LengthValidator(AlarmRec::MessageBytes, Edit1));
-    QLabel* Label3 = BuddyLabel(
-        "Alarm Message (leave empty to disable MessageBox popup):", "Label3", Edit1, this);
+    m_message = new QLineEdit(this);
+    m_message->setObjectName(QStringLiteral("Edit1"));
+    m_message->setValidator(new Utf8LengthValidator(AlarmRec::MessageBytes, m_message));
+    QLabel* messageLabel = BuddyLabel(
+        "Alarm Message (leave empty to disable MessageBox popup):", "Label3", m_message, this);
 
-    Edit2 = new FileNameEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setValidator(new Utf8LengthValidator(AlarmRec::CommandBytes, Edit2));
-    QLabel* Label1 = BuddyLabel(
+    m_command = new FileNameEdit(this);
+    m_command->setObjectName(QStringLiteral("Edit2"));
+    m_command->setValidator(new Utf8LengthValidator(AlarmRec::CommandBytes, m_command));
+    QLabel* commandLabel = BuddyLabel(
         "Execute command (type here multimedia filename to play with Alarm, i.e. *.WAV):", "Label1",
-        Edit2, this);
-    Label1->setWordWrap(true);
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    SpeedButton2->setToolTip(QStringLiteral("Test"));
-    SpeedButton2->setAccessibleName(QStringLiteral("Test"));
-    SpeedButton2->setAutoRaise(true);
-    SpeedButton2->setFocusPolicy(Qt::StrongFocus);
-    auto* Label2 = new QLabel(
+        m_command, this);
+    commandLabel->setWordWrap(true);
+    m_testCommand = new QToolButton(this);
+    m_testCommand->setObjectName(QStringLiteral("SpeedButton2"));
+    m_testCommand->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    m_testCommand->setToolTip(QStringLiteral("Test"));
+    m_testCommand->setAccessibleName(QStringLiteral("Test"));
+    m_testCommand->setAutoRaise(true);
+    m_testCommand->setFocusPolicy(Qt::StrongFocus);
+    auto* dropHint = new QLabel(
         QStringLiteral("you may drag the file from the file manager into this field"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    QPalette navy = Label2->palette();
+    dropHint->setObjectName(QStringLiteral("Label2"));
+    QPalette navy = dropHint->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-    Label2->setPalette(navy);
+    dropHint->setPalette(navy);
 
-    ExecuteIfOverdue = CheckBox("Execute if overdue", "ExecuteIfOverdue", this);
-    AutoClosingMessageBox = CheckBox("Auto-closing message box", "AutoClosingMessageBox", this);
-    cbDelAfter = CheckBox("Delete after execution", "cbDelAfter", this);
+    m_executeIfOverdue = CheckBox("Execute if overdue", "ExecuteIfOverdue", this);
+    m_autoClosingMessage = CheckBox("Auto-closing message box", "AutoClosingMessageBox", this);
+    m_deleteAfter = CheckBox("Delete after execution", "cbDelAfter", this);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* Button1 = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
-    QPushButton* Button2 =
+    QPushButton* okButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    okButton->setObjectName(QStringLiteral("Button1"));
+    okButton->setDefault(true);
+    QPushButton* cancelButton =
         buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    cancelButton->setObjectName(QStringLiteral("Button2"));
 
-    connect(RadioGroup1, &QButtonGroup::idClicked, this, &AlarmEditor::RadioGroup1Click);
-    connect(isTime, &QCheckBox::clicked, this, &AlarmEditor::isTimeClick);
-    connect(isDate, &QCheckBox::clicked, this, &AlarmEditor::isDateClick);
-    connect(Edit2, &FileNameEdit::browseRequested, this, &AlarmEditor::BrowseCommand);
-    connect(SpeedButton2, &QToolButton::clicked, this,
-            [this] { m_launcher.RunCommand(Edit2->text()); });
-    connect(Button1, &QPushButton::clicked, this, &AlarmEditor::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_recurrence, &QButtonGroup::idClicked, this, &AlarmEditor::recurrenceClicked);
+    connect(m_useTime, &QCheckBox::clicked, this, &AlarmEditor::useTimeClicked);
+    connect(m_useDate, &QCheckBox::clicked, this, &AlarmEditor::useDateClicked);
+    connect(m_command, &FileNameEdit::browseRequested, this, &AlarmEditor::BrowseCommand);
+    connect(m_testCommand, &QToolButton::clicked, this,
+            [this] { m_launcher.RunCommand(m_command->text()); });
+    connect(okButton, &QPushButton::clicked, this, &AlarmEditor::acceptEdits);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* when = new QGridLayout;
-    when->addWidget(isTime, 0, 0);
-    when->addWidget(DateTimePicker1, 0, 1);
-    when->addWidget(isDate, 1, 0);
-    when->addWidget(DateTimePicker2, 1, 1);
+    when->addWidget(m_useTime, 0, 0);
+    when->addWidget(m_time, 0, 1);
+    when->addWidget(m_useDate, 1, 0);
+    when->addWidget(m_date, 1, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(group);
     top->addLayout(when, 1);
     auto* command = new QHBoxLayout;
-    command->addWidget(Edit2, 1);
-    command->addWidget(SpeedButton2);
+    command->addWidget(m_command, 1);
+    command->addWidget(m_testCommand);
     auto* flags = new QHBoxLayout;
-    flags->addWidget(ExecuteIfOverdue);
-    flags->addWidget(AutoClosingMessageBox);
-    flags->addWidget(cbDelAfter);
+    flags->addWidget(m_executeIfOverdue);
+    flags->addWidget(m_autoClosingMessage);
+    flags->addWidget(m_deleteAfter);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(top);
-    layout->addWidget(Label3);
-    layout->addWidget(Edit1);
-    layout->addWidget(Label1);
+    layout->addWidget(messageLabel);
+    layout->addWidget(m_message);
+    layout->addWidget(commandLabel);
     layout->addLayout(command);
-    layout->addWidget(Label2);
+    layout->addWidget(dropHint);
     layout->addLayout(flags);
     layout->addWidget(buttons);
 }
 
 void AlarmEditor::showEvent(QShowEvent* event) {
-    FormActivate();
+    loadRecord();
     QDialog::showEvent(event);
 }
 
-void AlarmEditor::FormActivate() {
+void AlarmEditor::loadRecord() {
     const AlarmRec& r = m_record;
-    Edit1->setText(r.message());
-    Edit2->setText(r.command());
+    m_message->setText(r.message());
+    m_command->setText(r.command());
     const DateTimeParts time = DateTimeValues::Decode(r.alarmTime());
-    DateTimePicker1->setTime(QTime(time.hour, time.minute, time.second));
+    m_time->setTime(QTime(time.hour, time.minute, time.second));
     const DateTimeParts date = DateTimeValues::Decode(r.alarmDate());
-    DateTimePicker2->setDate(QDate(date.year, date.month, date.day));
+    m_date->setDate(QDate(date.year, date.month, date.day));
     setRecurrence(r.recurrence());
     setTimeChecked(r.useTime());
     setDateChecked(r.useDate());
-    ExecuteIfOverdue->setChecked(r.executeIfOverdue());
-    AutoClosingMessageBox->setChecked(r.autoClosingMessage());
-    cbDelAfter->setChecked(r.deleteAfterExecution());
-    Edit1->setFocus();
+    m_executeIfOverdue->setChecked(r.executeIfOverdue());
+    m_autoClosingMessage->setChecked(r.autoClosingMessage());
+    m_deleteAfter->setChecked(r.deleteAfterExecution());
+    m_message->setFocus();
 }
 
-void AlarmEditor::RadioGroup1Click() {
+void AlarmEditor::recurrenceClicked() {
     // A daily alarm has no date to keep; any other one needs its date.
-    const bool everyDay = RadioGroup1->checkedId() == AlarmRec::EveryDay;
+    const bool everyDay = m_recurrence->checkedId() == AlarmRec::EveryDay;
     setDateChecked(!everyDay);
-    isDate->setEnabled(!everyDay);
+    m_useDate->setEnabled(!everyDay);
 }
 
-void AlarmEditor::isTimeClick() {
-    DateTimePicker1->setEnabled(isTime->isChecked());
+void AlarmEditor::useTimeClicked() {
+    m_time->setEnabled(m_useTime->isChecked());
 }
 
-void AlarmEditor::isDateClick() {
-    DateTimePicker2->setEnabled(isDate->isChecked());
-    if (!isDate->isChecked())
+void AlarmEditor::useDateClicked() {
+    m_date->setEnabled(m_useDate->isChecked());
+    if (!m_useDate->isChecked())
         setRecurrence(AlarmRec::EveryDay);
 }
 
 void AlarmEditor::setRecurrence(int item) {
-    if (RadioGroup1->checkedId() == item)
+    if (m_recurrence->checkedId() == item)
         return;
-    RadioGroup1->button(item)->setChecked(true);
-    RadioGroup1Click();
+    m_recurrence->button(item)->setChecked(true);
+    recurrenceClicked();
 }
 
 void AlarmEditor::setTimeChecked(bool on) {
-    if (isTime->isChecked() == on)
+    if (m_useTime->isChecked() == on)
         return;
-    isTime->setChecked(on);
-    isTimeClick();
+    m_useTime->setChecked(on);
+    useTimeClicked();
 }
 
 void AlarmEditor::setDateChecked(bool on) {
-    if (isDate->isChecked() == on)
+    if (m_useDate->isChecked() == on)
         return;
-    isDate->setChecked(on);
-    isDateClick();
+    m_useDate->setChecked(on);
+    useDateClicked();
 }
 
-void AlarmEditor::Button1Click() {
+void AlarmEditor::acceptEdits() {
     AlarmRec& r = m_record;
     // Each field is zeroed whole before the text goes in: no byte of a longer text stays behind.
-    r.setMessage(Edit1->text());
-    r.setCommand(Edit2->text());
-    r.setUseTime(isTime->isChecked());
-    r.setUseDate(isDate->isChecked());
-    const QTime time = DateTimePicker1->time();
+    r.setMessage(m_message->text());
+    r.setCommand(m_command->text());
+    r.setUseTime(m_useTime->isChecked());
+    r.setUseDate(m_useDate->isChecked());
+    const QTime time = m_time->time();
     r.setAlarmTime(DateTimeValues::EncodeTime(time.hour(), time.minute(), time.second()));
-    const QDate date = DateTimePicker2->date();
+    const QDate date = m_date->date();
     r.setAlarmDate(DateTimeValues::Encode(date.year(), date.month(), date.day()));
-    r.setExecuteIfOverdue(ExecuteIfOverdue->isChecked());
-    r.setAutoClosingMessage(AutoClosingMessageBox->isChecked());
-    r.setRecurrence(AlarmRec::Recurrence(qMax(0, RadioGroup1->checkedId())));
-    r.setDeleteAfterExecution(cbDelAfter->isChecked());
+    r.setExecuteIfOverdue(m_executeIfOverdue->isChecked());
+    r.setAutoClosingMessage(m_autoClosingMessage->isChecked());
+    r.setRecurrence(AlarmRec::Recurrence(qMax(0, m_recurrence->checkedId())));
+    r.setDeleteAfterExecution(m_deleteAfter->isChecked());
     accept();
 }
 
 void AlarmEditor::BrowseCommand() {
     QFileDialog dialog(this, QStringLiteral("Open file"),
-                       BrowseFolder(Edit2->text(), m_programFolder));
+                       BrowseFolder(m_command->text(), m_programFolder));
     dialog.setObjectName(QStringLiteral("BrowseDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -253,5 +253,5 @@ void AlarmEditor::BrowseCommand() {
     });
     dialog.setSizeGripEnabled(true);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        Edit2->setFileName(dialog.selectedFiles().constFirst());
+        m_command->setFileName(dialog.selectedFiles().constFirst());
 }

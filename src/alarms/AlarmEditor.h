@@ -24,7 +24,7 @@ public:
                 QWidget* parent = nullptr);
 
     // OK: the controls into the record, then the dialog closes.
-    void Button1Click();
+    void acceptEdits();
     // The file chooser for the command, starting where the command's file lies.
     void BrowseCommand();
 
@@ -32,12 +32,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormActivate();
+    void loadRecord();
     // The reactions to a click. A change made by the program runs the same reaction, and only
     // when it changes the control: that is what ends the chain between the two.
-    void RadioGroup1Click();
-    void isTimeClick();
-    void isDateClick();
+    void recurrenceClicked();
+    void useTimeClicked();
+    void useDateClicked();
     void setRecurrence(int item);
     void setTimeChecked(bool on);
     void setDateChecked(bool on);
@@ -46,15 +46,15 @@ private:
     CommandLauncher& m_launcher;
     QString m_programFolder;
 
-    QButtonGroup* RadioGroup1;
-    QCheckBox* isTime;
-    QTimeEdit* DateTimePicker1;
-    QCheckBox* isDate;
-    QDateEdit* DateTimePicker2;
-    QLineEdit* Edit1;
-    FileNameEdit* Edit2;
-    QToolButton* SpeedButton2;
-    QCheckBox* ExecuteIfOverdue;
-    QCheckBox* AutoClosingMessageBox;
-    QCheckBox* cbDelAfter;
+    QButtonGroup* m_recurrence;
+    QCheckBox* m_useTime;
+    QTimeEdit* m_time;
+    QCheckBox* m_useDate;
+    QDateEdit* m_date;
+    QLineEdit* m_message;
+    FileNameEdit* m_command;
+    QToolButton* m_testCommand;
+    QCheckBox* m_executeIfOverdue;
+    QCheckBox* m_autoClosingMessage;
+    QCheckBox* m_deleteAfter;
 };

@@ -1,27 +1,10 @@
 #include "alarms/AlarmList.h"
 
-#include <algorithm>
-
 AlarmList::AlarmList(QObject* parent) : QAbstractListModel(parent) {}
-
-int AlarmList::indexOf(Id id, int hint) const {
-    for (int i = std::min(hint, count() - 1); i >= 0; --i)
-        if (m_entries[size_t(i)].id == id)
-            return i;
-    return -1;
-}
-
-std::vector<AlarmRec> AlarmList::records() const {
-    std::vector<AlarmRec> all;
-    all.reserve(m_entries.size());
-    for (const Entry& entry : m_entries)
-        all.push_back(entry.record);
-    return all;
-}
 
 void AlarmList::append(const AlarmRec& record) {
     beginInsertRows({}, count(), count());
-    m_entries.push_back({m_nextId++, record});
+    m_entries.push_back(record);
     endInsertRows();
     emit changed();
 }
@@ -29,7 +12,7 @@ void AlarmList::append(const AlarmRec& record) {
 void AlarmList::replace(int index, const AlarmRec& record) {
     if (index < 0 || index >= count())
         return;
-    m_entries[size_t(index)].record = record;
+    m_entries[size_t(index)] = record;
     const QModelIndex row = this->index(index);
     emit dataChanged(row, row);
     emit changed();
@@ -47,7 +30,7 @@ void AlarmList::removeAt(int index) {
 void AlarmList::setLastTrigger(int index, const AlarmRec::Stamp& stamp) {
     if (index < 0 || index >= count())
         return;
-    AlarmRec& record = m_entries[size_t(index)].record;
+    AlarmRec& record = m_entries[size_t(index)];
     if (record.lastTrigger() == stamp)
         return;
     record.setLastTrigger(stamp);
@@ -59,7 +42,7 @@ void AlarmList::assign(const std::vector<AlarmRec>& records) {
     m_entries.clear();
     m_entries.reserve(records.size());
     for (const AlarmRec& record : records)
-        m_entries.push_back({m_nextId++, record});
+        m_entries.push_back(record);
     endResetModel();
     emit changed();
 }

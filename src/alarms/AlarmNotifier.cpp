@@ -1,66 +1,93 @@
 #include "alarms/AlarmNotifier.h"
 
-#include "alarms/AlarmRec.h"
 #include "media/CommandLauncher.h"
 
 #include <QMessageBox>
 #include <algorithm>
+#include <utility>
 
 AlarmNotifier::AlarmNotifier(CommandLauncher& launcher, QObject* parent)
     : QObject(parent), m_launcher(launcher) {
-    Timer2.setSingleShot(true);
-    Timer2.setInterval(RestoreDelayMs);
-    connect(&Timer2, &QTimer::timeout, this, &AlarmNotifier::Timer2Timer);
+    m_topmostRestorer.setSingleShot(true);
+    m_topmostRestorer.setInterval(RestoreDelayMs);
+    connect(&m_topmostRestorer, &QTimer::timeout, this, &AlarmNotifier::restoreRequested);
 }
 
 AlarmNotifier::~AlarmNotifier() {
-    closeAll();
+    // Quietly: whoever listens to the tray flashing may be gone already.
+    for (const QPointer<QMessageBox>& box : m_messages)
+        delete box.data();
 }
 
-void AlarmNotifier::FireAlarm(const AlarmRec& record) {
-    // The sound starts before the window opens and plays on while it is up.
-    m_launcher.RunCommand(record.command());
-    emit raiseRequested();
-    if (m_flashAllowed && !m_flashing) {
-        m_flashing = true;
-        emit flashingChanged(true);
+void AlarmNotifier::ring(std::vector<AlarmRec> due) {
+    // Taken from the front as they ring: what is left waits for the message of the one ringing.
+    for (auto next = due.begin(); next != due.end() && !m_stopped; ++next) {
+        const AlarmRec& record = *next;
+        // The sound starts before the window opens and plays on while it is up.
+        m_launcher.RunCommand(record.command());
+        emit raiseRequested();
+        if (m_flashAllowed && !m_flashing) {
+            m_flashing = true;
+            emit flashingChanged(true);
+        }
+        if (!record.message().isEmpty()) {
+            showMessage(record, std::vector<AlarmRec>(next + 1, due.end()));
+            return;
+        }
+        endFlashingUnlessShown();
     }
-    if (!record.message().isEmpty())
-        showMessage(record);
+}
+
+void AlarmNotifier::showMessage(const AlarmRec& record, std::vector<AlarmRec> waiting) {
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"),
+                                record.message(), QMessageBox::Ok);
+    box->setObjectName(QStringLiteral("AlarmMessage"));
+    // The user's words as they are: "<Alarm Message!>" is not a tag.
+    box->setTextFormat(Qt::PlainText);
+    // Modal to the whole program, as a dialog in a loop of its own would be: open() would make it
+    // modal to a parent it does not have, which holds nothing back. Set before the flags, which a
+    // message box's modality sets anew.
+    box->setWindowModality(Qt::ApplicationModal);
+    // A small window above all others, without a close box: OK (or Esc) answers it.
+    box->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                        Qt::WindowTitleHint);
+    if (record.autoClosingMessage()) {
+        auto* autoClose = new QTimer(box);
+        autoClose->setSingleShot(true);
+        autoClose->setTimerType(Qt::PreciseTimer); // a coarse timer may end it 250 ms early
+        connect(autoClose, &QTimer::timeout, box, [box] { box->done(QMessageBox::Ok); });
+        autoClose->start(AutoCloseMs);
+    }
+    connect(
+        box, &QDialog::finished, this,
+        [this, box, waiting = std::move(waiting)]() mutable {
+            messageClosed(box, std::move(waiting));
+        },
+        Qt::SingleShotConnection);
+    m_messages.emplace_back(box);
+    box->show();
+}
+
+void AlarmNotifier::messageClosed(QMessageBox* box, std::vector<AlarmRec> waiting) {
+    m_messages.erase(std::find(m_messages.begin(), m_messages.end(), box));
+    box->deleteLater();
+    m_topmostRestorer.start();
+    endFlashingUnlessShown();
+    ring(std::move(waiting));
+}
+
+void AlarmNotifier::endFlashingUnlessShown() {
     if (m_flashing && m_messages.empty()) {
         m_flashing = false;
         emit flashingChanged(false);
     }
 }
 
-void AlarmNotifier::showMessage(const AlarmRec& record) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), record.message(),
-                    QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("AlarmMessage"));
-    // The user's words as they are: "<Alarm Message!>" is not a tag.
-    box.setTextFormat(Qt::PlainText);
-    // A small window above all others, without a close box: OK (or Esc) answers it.
-    box.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                       Qt::WindowTitleHint);
-    if (record.autoClosingMessage()) {
-        auto* autoClose = new QTimer(&box);
-        autoClose->setSingleShot(true);
-        autoClose->setTimerType(Qt::PreciseTimer); // a coarse timer may end it 250 ms early
-        connect(autoClose, &QTimer::timeout, &box, [&box] { box.done(QMessageBox::Ok); });
-        autoClose->start(AutoCloseMs);
-    }
-    m_messages.emplace_back(&box);
-    box.exec();
-    m_messages.erase(std::find(m_messages.begin(), m_messages.end(), &box));
-    Timer2.start();
-}
-
-void AlarmNotifier::closeAll() {
-    for (const QPointer<QMessageBox>& box : m_messages)
+void AlarmNotifier::stop() {
+    m_stopped = true;
+    // Copied: each window leaves the list as it closes.
+    const std::vector<QPointer<QMessageBox>> open = m_messages;
+    for (const QPointer<QMessageBox>& box : open)
         if (box)
             box->done(QMessageBox::Ok);
-}
-
-void AlarmNotifier::Timer2Timer() {
-    emit restoreRequested();
 }

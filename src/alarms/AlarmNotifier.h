@@ -1,17 +1,20 @@
 #pragma once
 
+#include "alarms/AlarmRec.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <vector>
 
-class AlarmRec;
 class CommandLauncher;
 class QMessageBox;
 
-// Makes a due alarm noticed: runs its command (a sound file plays), asks for the clock to come to
-// the front, flashes the tray icon when allowed and shows the message in a small window that
-// stays on top. Several windows can be open at once; the tray flashes until the last one closes.
+// Makes due alarms noticed: runs an alarm's command (a sound file plays), asks for the clock to
+// come to the front, flashes the tray icon when allowed and shows the message in a small window
+// that stays on top. The alarms of one pass ring one after the other, each when the previous
+// one's message has closed; the alarms of a later pass ring at once, beside the windows still up.
+// The tray flashes until the last window closes. No window waits in an event loop of its own.
 class AlarmNotifier : public QObject {
     Q_OBJECT
 
@@ -24,11 +27,12 @@ public:
 
     // The tray icon is shown and the user lets alarms flash it.
     void setFlashAllowed(bool allowed) { m_flashAllowed = allowed; }
-    // Returns when the message window has closed, at once for an alarm without a message.
-    void FireAlarm(const AlarmRec& record);
+    // Rings the first of `due` now and each next one when the previous one's message closes, at
+    // once after an alarm without a message.
+    void ring(std::vector<AlarmRec> due);
     int openMessages() const { return int(m_messages.size()); }
-    // The program ends: every open message window closes.
-    void closeAll();
+    // The program ends: every open message window closes and the alarms still waiting stay quiet.
+    void stop();
 
 signals:
     void raiseRequested();
@@ -37,13 +41,16 @@ signals:
     void restoreRequested();
 
 private:
-    void showMessage(const AlarmRec& record);
-    void Timer2Timer();
+    // Opens the message of `record`; `waiting` ring when it closes.
+    void showMessage(const AlarmRec& record, std::vector<AlarmRec> waiting);
+    void messageClosed(QMessageBox* box, std::vector<AlarmRec> waiting);
+    void endFlashingUnlessShown();
 
     CommandLauncher& m_launcher;
-    // The topmost restorer: started as each message window closes.
-    QTimer Timer2;
+    // Started as each message window closes.
+    QTimer m_topmostRestorer;
     std::vector<QPointer<QMessageBox>> m_messages;
     bool m_flashAllowed = true;
     bool m_flashing = false;
+    bool m_stopped = false;
 };

@@ -1,18 +1,17 @@
 #include "alarms/Alarms.h"
 
 Alarms::Alarms(AlarmList& list, const Clock& clock, CommandLauncher& launcher, QObject* parent)
-    : QObject(parent), Timer3(clock), m_notifier(launcher),
-      m_checker(list, clock, [this](const AlarmRec& record) { m_notifier.FireAlarm(record); }) {
-    // Queued: a pass that waits for a message window must not hold up the timer, whose next
-    // ticks run their passes inside that wait, as the alarms that fall due meanwhile need.
-    connect(&Timer3, &MinuteTimer::timeout, this, &Alarms::Timer3Timer, Qt::QueuedConnection);
+    : QObject(parent), m_minuteTick(clock), m_notifier(launcher),
+      m_checker(list, clock,
+                [this](std::vector<AlarmRec> due) { m_notifier.ring(std::move(due)); }) {
+    connect(&m_minuteTick, &MinuteTimer::timeout, this, &Alarms::runCheck);
 }
 
 void Alarms::setEnabled(bool enabled) {
     if (!enabled)
         stopChecks();
-    else if (!Timer3.isActive())
-        Timer3.start();
+    else if (!m_minuteTick.isActive())
+        m_minuteTick.start();
 }
 
 void Alarms::pause() {
@@ -21,17 +20,16 @@ void Alarms::pause() {
 
 void Alarms::stop() {
     stopChecks();
-    m_checker.Stop();
-    m_notifier.closeAll();
+    m_notifier.stop();
 }
 
 void Alarms::stopChecks() {
-    Timer3.stop();
+    m_minuteTick.stop();
     m_checker.Pause();
 }
 
-void Alarms::Timer3Timer() {
-    // A tick queued before the checks paused.
-    if (Timer3.isActive())
+void Alarms::runCheck() {
+    // A pass while paused would stamp a minute that the pause passes over.
+    if (m_minuteTick.isActive())
         m_checker.Execute();
 }

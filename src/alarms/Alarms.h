@@ -11,7 +11,7 @@ class Clock;
 class CommandLauncher;
 
 // The alarm subsystem as the clock runs it: the alarm timer at the start of every minute, the
-// check it drives and the firing. The list itself belongs to the session, which loads and stores
+// check it drives and the ringing. The list itself belongs to the session, which loads and stores
 // it.
 class Alarms : public QObject {
     Q_OBJECT
@@ -25,22 +25,22 @@ public:
     void setEnabled(bool enabled);
     // The checks pause while the Options dialog is open; setEnabled resumes them.
     void pause();
-    // Exit: no more checks, no more firing, every message window closed.
+    // Exit: no more checks, no more ringing, every message window closed.
     void stop();
-    bool isChecking() const { return Timer3.isActive(); }
+    bool isChecking() const { return m_minuteTick.isActive(); }
     // The system clock was set: check at once, and at the start of each minute from there.
-    void realign() { Timer3.realign(); }
+    void realign() { m_minuteTick.realign(); }
 
     AlarmNotifier& notifier() { return m_notifier; }
     AlarmCheck& checker() { return m_checker; }
 
-    // One tick of the alarm timer.
-    void Timer3Timer();
+    // One tick of the alarm timer: a check pass, while the checks run.
+    void runCheck();
 
 private:
     void stopChecks();
 
-    MinuteTimer Timer3;
+    MinuteTimer m_minuteTick;
     AlarmNotifier m_notifier;
     AlarmCheck m_checker;
 };

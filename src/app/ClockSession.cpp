@@ -40,7 +40,7 @@ ClockSession::ClockSession(Platform& platform, QObject* parent)
       m_hint(m_window, m_hotkeys, [this] { return m_commands.dialogBusy(); }),
       m_chimes(*platform.clock, m_player), m_schedule(m_settings, *platform.clock),
       m_info(m_settings, *platform.shell) {
-    FormCreate();
+    loadAndStart();
 }
 
 ClockSession::~ClockSession() {
@@ -48,7 +48,7 @@ ClockSession::~ClockSession() {
         m_options->SaveLists();
     m_options.reset();
     SaveAlarms();
-    if (!SkipSave) {
+    if (!m_skipSave) {
         if (m_timersWindow && m_timersWindow->isVisible())
             m_timersWindow->storePlacement();
         SaveSettingsNow();
@@ -56,7 +56,7 @@ ClockSession::~ClockSession() {
     m_hotkeys.UnregisterHotkeys();
 }
 
-void ClockSession::FormCreate() {
+void ClockSession::loadAndStart() {
     m_tray.setContextMenu(&m_menu);
     ConnectWindow();
     ConnectAlarms();
@@ -102,8 +102,8 @@ void ClockSession::ConnectWindow() {
     connect(&m_window, &ClockWindow::menuRequested, this, [this](QPoint at) { m_menu.exec(at); });
     connect(&m_window, &ClockWindow::pointerEntered, &m_hint, &HintController::PointerEntered);
     connect(&m_window, &ClockWindow::pointerLeft, &m_hint, &HintController::Dismiss);
-    connect(&m_window, &ClockWindow::closeRequested, this, &ClockSession::Exit1Click);
-    connect(&m_menu, &QMenu::aboutToShow, this, &ClockSession::PopupMenu1Popup);
+    connect(&m_window, &ClockWindow::closeRequested, this, &ClockSession::exit);
+    connect(&m_menu, &QMenu::aboutToShow, this, &ClockSession::prepareMenu);
     connect(&m_commands, &CommandTable::hotkeyDispatch, this, [this] {
         m_window.activateWindow();
         m_window.BringToTop();
@@ -123,17 +123,15 @@ void ClockSession::InstallHandlers() {
     m_commands.setHandler(Command::LockPosition, [this] {
         m_window.setLocked(m_commands.action(Command::LockPosition)->isChecked());
     });
-    m_commands.setHandler(Command::Hidden, [this] { Hide1Click(); });
-    m_commands.setHandler(Command::Exit, [this] { Exit1Click(); });
+    m_commands.setHandler(Command::Hidden, [this] { toggleHidden(); });
+    m_commands.setHandler(Command::Exit, [this] { exit(); });
     if (QFileInfo(helpIndex()).isFile())
         m_commands.setHandler(Command::HelpIndex, [this] { openHelp(); });
     m_commands.setHandler(Command::NewAlarm, [this] {
         // From its hotkey the command runs unguarded; while its editor is up the guarded
-        // commands still wait, and a dialog that was already up keeps its guard.
-        const bool busy = m_commands.dialogBusy();
-        m_commands.setDialogBusy(true);
+        // commands still wait.
+        const CommandTable::BusyScope busy(m_commands);
         m_alarmEditing.NewAlarm(nullptr);
-        m_commands.setDialogBusy(busy);
     });
     m_commands.setHandler(Command::Calendar, [this] {
         calendar().exec();
@@ -209,10 +207,8 @@ TimersWindow& ClockSession::timersWindow() {
     // The timer editor and the message query may come from an unguarded hotkey: the guarded
     // commands wait while they are up, and a dialog that was already up keeps its guard.
     m_timersWindow->setDialogScope([this](const std::function<void()>& run) {
-        const bool busy = m_commands.dialogBusy();
-        m_commands.setDialogBusy(true);
+        const CommandTable::BusyScope busy(m_commands);
         run();
-        m_commands.setDialogBusy(busy);
     });
     connect(m_timersWindow.get(), &TimersWindow::visibilityChanged,
             m_commands.action(Command::ShowTimersList), &QAction::setChecked);
@@ -224,10 +220,8 @@ TimersWindow& ClockSession::timersWindow() {
 void ClockSession::ConnectSync() {
     connect(&m_schedule, &SyncSchedule::due, this, &ClockSession::RunScheduledSync);
     connect(&m_schedule, &SyncSchedule::startupDue, this, [this] {
-        const bool busy = m_commands.dialogBusy();
-        m_commands.setDialogBusy(true);
+        const CommandTable::BusyScope busy(m_commands);
         RunScheduledSync();
-        m_commands.setDialogBusy(busy);
     });
     m_commands.setHandler(Command::SyncViaInternet, [this] { SynchronizeNow(); });
     m_schedule.Arm();
@@ -269,7 +263,7 @@ void ClockSession::ApplyAlarmSettings() {
     m_alarms.setEnabled(m_settings.AlarmEnabled);
 }
 
-void ClockSession::PopupMenu1Popup() {
+void ClockSession::prepareMenu() {
     m_hint.Dismiss();
     m_window.activateWindow();
     m_window.BringToTop();
@@ -292,7 +286,7 @@ void ClockSession::ApplyLoadedSettings() {
     m_chimes.setSettings(chimeSettings());
     ApplyAlarmSettings();
     if (!m_settings.HomePage.isEmpty())
-        m_commands.setHandler(Command::HomePage, [this] { Velmonthomepage1Click(); });
+        m_commands.setHandler(Command::HomePage, [this] { openHomePage(); });
 }
 
 void ClockSession::ApplyLook() {
@@ -349,7 +343,7 @@ void ClockSession::WatchScreen() {
     });
 }
 
-void ClockSession::FontDialog1Apply(const QFont& font, const QColor& color) {
+void ClockSession::applyClockFont(const QFont& font, const QColor& color) {
     StoreClockFont(font, color, m_settings);
     ApplyLook();
 }
@@ -358,13 +352,13 @@ void ClockSession::SetTrayFlashing(bool on) {
     m_tray.setFlashing(on);
 }
 
-void ClockSession::Hide1Click() {
+void ClockSession::toggleHidden() {
     const bool hide = m_window.isVisible();
     m_window.setHiddenMode(hide);
     m_commands.action(Command::Hidden)->setChecked(hide);
 }
 
-void ClockSession::Velmonthomepage1Click() {
+void ClockSession::openHomePage() {
     // Only a web address: the setting is text in a file, not a way to open anything else.
     const QUrl url(m_settings.HomePage);
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
@@ -517,7 +511,7 @@ void ClockSession::StopTimers() {
     m_schedule.stop();
 }
 
-void ClockSession::Exit1Click() {
+void ClockSession::exit() {
     if (std::exchange(m_exiting, true))
         return;
     StopTimers();
@@ -530,7 +524,7 @@ void ClockSession::Exit1Click() {
 }
 
 void ClockSession::EndSession() {
-    SkipSave = true;
+    m_skipSave = true;
     m_exiting = true;
     StopTimers();
     QCoreApplication::quit();

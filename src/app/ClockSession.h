@@ -58,7 +58,7 @@ public:
     // Sets the main thread's priority from the list, unless that index is applied already.
     void ApplyThreadPriority(int index);
     // The font chooser's Apply and OK: the clock font and colour, shown at once.
-    void FontDialog1Apply(const QFont& font, const QColor& color) override;
+    void applyClockFont(const QFont& font, const QColor& color) override;
     // Tray flashing, switched on and off by an alarm.
     void SetTrayFlashing(bool on);
 
@@ -86,12 +86,13 @@ public:
 
 public slots:
     // The user's Exit: the settings are saved on the way out.
-    void Exit1Click();
+    void exit();
     // The window system is ending the session: leave without saving.
     void EndSession();
 
 private:
-    void FormCreate();
+    // Wires the parts together, loads the settings and the alarms and starts the clock.
+    void loadAndStart();
     void ConnectWindow();
     void InstallHandlers();
     // The About box, the update check and the desktop's date and time settings.
@@ -100,13 +101,15 @@ private:
     void ApplyLook();
     ChimeSettings chimeSettings() const;
     void WatchScreen();
-    void Hide1Click();
+    // The Hidden command: the clock goes to the tray, or comes back from it.
+    void toggleHidden();
     // The Options command: the dialog, then the clock back on top and its checks as set.
     void TimeandDateformat1Click();
     void ApplyHiddenRules(bool hiddenChecked);
-    void Velmonthomepage1Click();
+    // The home page's menu item, when the settings name a web address.
+    void openHomePage();
     // The menu opens, from the clock or the tray.
-    void PopupMenu1Popup();
+    void prepareMenu();
     void StopTimers();
     void SaveSettingsNow();
     void SaveAlarms();
@@ -150,7 +153,7 @@ private:
     std::unique_ptr<TimersWindow> m_timersWindow;
     int m_appliedPriority = 65535; // no priority applied yet
     bool m_exiting = false;
-    bool SkipSave = false;
+    bool m_skipSave = false;
 };
 
 // Intervals of the refresh timer and priority levels of the main thread, by their settings.

@@ -182,7 +182,6 @@ void CommandTable::runGuarded(Command command, bool guarded) {
     }
     if (m_dialogBusy)
         return;
-    m_dialogBusy = true;
+    const BusyScope busy(*this);
     handler();
-    m_dialogBusy = false;
 }

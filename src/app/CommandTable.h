@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -94,8 +95,22 @@ public:
 
     // Set while a dialog opened from the clock is up.
     bool dialogBusy() const { return m_dialogBusy; }
-    // For a dialog that a command opens outside the guard, as the unguarded hotkeys do.
-    void setDialogBusy(bool busy) { m_dialogBusy = busy; }
+    // Marks a dialog opened from the clock as up for its lifetime, for the dialogs opened outside
+    // the guard (the unguarded hotkeys' commands, the start-up synchronisation). It puts back what
+    // it found: a dialog that was already up keeps its guard.
+    class BusyScope {
+    public:
+        explicit BusyScope(CommandTable& commands)
+            : m_commands(commands), m_previous(std::exchange(commands.m_dialogBusy, true)) {}
+        ~BusyScope() { m_commands.m_dialogBusy = m_previous; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        CommandTable& m_commands;
+        bool m_previous;
+    };
+
     // Set while a command runs because of a hotkey, whose own modifiers may include Shift.
     bool hotkeyDispatching() const { return m_hotkeyDispatching; }
 

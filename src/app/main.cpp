@@ -32,8 +32,7 @@ int main(int argc, char* argv[]) {
     ClockSession session(platform);
 
     const std::unique_ptr<ExitSignals> exitSignals = createExitSignals();
-    QObject::connect(exitSignals.get(), &ExitSignals::exitRequested, &session,
-                     &ClockSession::Exit1Click);
+    QObject::connect(exitSignals.get(), &ExitSignals::exitRequested, &session, &ClockSession::exit);
     QObject::connect(exitSignals.get(), &ExitSignals::sessionEnding, &session,
                      &ClockSession::EndSession);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &session,

@@ -4,19 +4,19 @@
 #include "platform/Clock.h"
 
 Chimes::Chimes(const Clock& clock, MediaPlayer& player, QObject* parent)
-    : QObject(parent), m_clock(clock), m_player(player), Timer2(clock) {
-    connect(&Timer2, &MinuteTimer::timeout, this, &Chimes::Timer2Timer);
+    : QObject(parent), m_clock(clock), m_player(player), m_minuteTick(clock) {
+    connect(&m_minuteTick, &MinuteTimer::timeout, this, &Chimes::chimeIfDue);
 }
 
 void Chimes::setSettings(const ChimeSettings& settings) {
     m_settings = settings;
     if (!settings.enabled)
-        Timer2.stop();
-    else if (!Timer2.isActive())
-        Timer2.start();
+        m_minuteTick.stop();
+    else if (!m_minuteTick.isActive())
+        m_minuteTick.start();
 }
 
-void Chimes::Timer2Timer() {
+void Chimes::chimeIfDue() {
     const QTime now = m_clock.now().time();
     if (!m_lastChimeMinute.IsNewMinute(now.hour(), now.minute()))
         return;

@@ -18,22 +18,23 @@ public:
 
     // Takes the chime settings; the tick runs exactly while they are enabled.
     void setSettings(const ChimeSettings& settings);
-    bool isTicking() const { return Timer2.isActive(); }
-    void stop() { Timer2.stop(); }
+    bool isTicking() const { return m_minuteTick.isActive(); }
+    void stop() { m_minuteTick.stop(); }
     // The system clock was set: the minute starts elsewhere.
-    void realign() { Timer2.realign(); }
+    void realign() { m_minuteTick.realign(); }
 
     // Plays `fileName` struck for the current local hour, with the stored pause between strikes.
     void PlayHourChime(const QString& fileName);
 
 public slots:
-    // The tick; does nothing but compare two numbers unless the minute is new.
-    void Timer2Timer();
+    // The minute tick: plays what is due; does nothing but compare two numbers unless the minute
+    // is new.
+    void chimeIfDue();
 
 private:
     const Clock& m_clock;
     MediaPlayer& m_player;
     ChimeSettings m_settings;
     MinuteTick m_lastChimeMinute;
-    MinuteTimer Timer2;
+    MinuteTimer m_minuteTick;
 };

@@ -42,7 +42,7 @@ public:
     virtual QString shippedFile(const QString& name) const = 0;
     virtual const ProgramFolder& folder() const = 0;
     // The font chooser's or the theme editor's Apply: the clock font, shown at once.
-    virtual void FontDialog1Apply(const QFont& font, const QColor& color) = 0;
+    virtual void applyClockFont(const QFont& font, const QColor& color) = 0;
     // The user's manual, with the desktop's default handler.
     virtual void openHelp() = 0;
 };

@@ -55,9 +55,8 @@ ThemeControls::ThemeControls(OptionsHost& host, QWidget* parent)
             EditTheme();
     });
     connect(deleteButton, &QPushButton::clicked, this, &ThemeControls::btDeleteClick);
-    connect(
-        m_editor.get(), &ThemeEditor::fontApplied, this,
-        [this](const QFont& font, const QColor& color) { m_host.FontDialog1Apply(font, color); });
+    connect(m_editor.get(), &ThemeEditor::fontApplied, this,
+            [this](const QFont& font, const QColor& color) { m_host.applyClockFont(font, color); });
 }
 
 ThemeControls::~ThemeControls() = default;

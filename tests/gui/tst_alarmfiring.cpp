@@ -36,8 +36,7 @@ QList<QMessageBox*> OpenMessages() {
     return open;
 }
 
-// Message windows wait in an event loop of their own, inside the pass that fired them: a test
-// looks at each one from a timer that runs inside that loop.
+// Looks at each message window as it opens, from a timer of the test's event loop.
 class MessageWatcher : public QObject {
 public:
     explicit MessageWatcher(std::function<void(QMessageBox*)> onOpen)
@@ -200,15 +199,15 @@ private slots:
         rig.list.append(r);
         rig.clock.set(QDateTime(Day, QTime(6, 59, 59)));
         rig.alarms.setEnabled(true);
-        rig.alarms.Timer3Timer();
+        rig.alarms.runCheck();
         rig.alarms.pause();
         QVERIFY(!rig.alarms.isChecking());
         rig.clock.set(QDateTime(Day, QTime(7, 0, 30)));
-        rig.alarms.Timer3Timer();
+        rig.alarms.runCheck();
         QCOMPARE(rig.list.at(0).lastTrigger(), AlarmRec::Stamp());
         rig.clock.set(QDateTime(Day, QTime(7, 1, 0)));
         rig.alarms.setEnabled(true);
-        rig.alarms.Timer3Timer();
+        rig.alarms.runCheck();
         QVERIFY(OpenMessages().isEmpty());
         rig.alarms.setEnabled(false);
         QVERIFY(!rig.alarms.isChecking());
@@ -222,12 +221,82 @@ private slots:
         MessageWatcher watcher([&](QMessageBox*) { rig.alarms.stop(); });
         rig.clock.set(QDateTime(Day, QTime(7, 0)));
         rig.alarms.setEnabled(true);
-        // The condition is looked at only when the pass has returned: "two" would have opened its
-        // window within the same pass, right after "one" closed.
+        // "two" would have opened its window as soon as "one" closed.
         QTRY_VERIFY_WITH_TIMEOUT(watcher.seen() == 1 && !rig.alarms.notifier().openMessages(),
                                  20000);
         QVERIFY(!rig.alarms.isChecking());
         QCOMPARE(rig.list.count(), 2);
+    }
+
+    // Alarms due in one pass ring one after the other: the pass returns with the first message
+    // up, and the next one's command and message come only when the previous message closes.
+    void onePassRingsInTurn() {
+        Rig rig;
+        QSignalSpy flashing(&rig.alarms.notifier(), &AlarmNotifier::flashingChanged);
+        for (const char* name : {"first", "second", "third"})
+            rig.list.append(
+                Alarm(name, QTime(7, 0), QStringLiteral("/usr/bin/xmessage %1").arg(name)));
+        rig.clock.set(QDateTime(Day, QTime(7, 0)));
+        rig.alarms.checker().Execute();
+        // Returned: no loop of its own holds the pass.
+        QList<QMessageBox*> open = OpenMessages();
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(open.first()->text(), QStringLiteral("third"));
+        QCOMPARE(rig.shell.started.size(), 1);
+        QVERIFY(rig.list.at(0).lastTrigger() == rig.list.at(2).lastTrigger());
+        QVERIFY(rig.list.at(0).lastTrigger() != AlarmRec::Stamp());
+        QVERIFY(!QTest::qWaitFor([] { return OpenMessages().size() > 1; }, 200));
+        open.first()->done(QMessageBox::Ok);
+        open = OpenMessages();
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(open.first()->text(), QStringLiteral("second"));
+        QCOMPARE(rig.shell.started.size(), 2);
+        open.first()->done(QMessageBox::Ok);
+        open = OpenMessages();
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(open.first()->text(), QStringLiteral("first"));
+        QCOMPARE(rig.shell.started.size(), 3);
+        open.first()->done(QMessageBox::Ok);
+        QVERIFY(OpenMessages().isEmpty());
+        QCOMPARE(rig.alarms.notifier().openMessages(), 0);
+        // On while each window is up, off between them and at the end.
+        QCOMPARE(flashing.size(), 6);
+        QCOMPARE(flashing.last().first().toBool(), false);
+    }
+
+    // A later pass's alarms ring at once, beside the earlier pass's message, and wait their own
+    // turn; the earlier pass's next alarm waits for its own message only.
+    void laterPassBesideAnEarlierOne() {
+        Rig rig;
+        for (const char* name : {"A", "B"})
+            rig.list.append(Alarm(name, QTime(7, 0)));
+        for (const char* name : {"X", "Y"})
+            rig.list.append(Alarm(name, QTime(7, 1)));
+        const auto texts = [] {
+            QStringList open;
+            for (QMessageBox* box : OpenMessages())
+                open << box->text();
+            open.sort();
+            return open;
+        };
+        const auto answer = [](const QString& text) {
+            for (QMessageBox* box : OpenMessages())
+                if (box->text() == text)
+                    box->done(QMessageBox::Ok);
+        };
+        rig.clock.set(QDateTime(Day, QTime(7, 0, 59)));
+        rig.alarms.checker().Execute();
+        QCOMPARE(texts(), QStringList({"B"}));
+        rig.clock.set(QDateTime(Day, QTime(7, 1, 5)));
+        rig.alarms.checker().Execute();
+        QCOMPARE(texts(), QStringList({"B", "Y"}));
+        answer("Y");
+        QCOMPARE(texts(), QStringList({"B", "X"}));
+        answer("B");
+        QCOMPARE(texts(), QStringList({"A", "X"}));
+        answer("X");
+        answer("A");
+        QVERIFY(OpenMessages().isEmpty());
     }
 };
 

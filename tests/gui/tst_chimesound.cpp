@@ -28,9 +28,9 @@ private slots:
             FakePlatform fakes(QDateTime(QDate(2000, 8, 1), QTime(14, 59, 59)),
                                std::make_unique<SdlSoundDevice>());
             ClockSession session(fakes.platform);
-            session.chimes().Timer2Timer();
+            session.chimes().chimeIfDue();
             fakes.clock->advance(1000);
-            session.chimes().Timer2Timer();        // 15:00 strikes three times
+            session.chimes().chimeIfDue();         // 15:00 strikes three times
             QVERIFY(session.player().isPlaying()); // on the event loop, not in the tick
             QTRY_VERIFY_WITH_TIMEOUT(!session.player().isPlaying(), 30000);
         }

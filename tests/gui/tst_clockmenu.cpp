@@ -129,6 +129,39 @@ private slots:
         commands.setHandler(Command::About, {});
         QVERIFY(!commands.action(Command::About)->isEnabled());
     }
+
+    // The busy scope holds the guard while it lives and puts back what it found: a scope inside
+    // a guarded command or inside another scope leaves the guard up when it ends.
+    void busyScope() {
+        CommandTable commands;
+        QStringList ran;
+        commands.setHandler(Command::About, [&] { ran << "about"; });
+        commands.setHandler(Command::Quick5, [&] { ran << "5 min"; });
+        commands.setHandler(Command::Calendar, [&] {
+            {
+                const CommandTable::BusyScope inner(commands);
+                QVERIFY(commands.dialogBusy());
+            }
+            QVERIFY(commands.dialogBusy());
+            ran << "calendar";
+        });
+        {
+            const CommandTable::BusyScope outer(commands);
+            QVERIFY(commands.dialogBusy());
+            {
+                const CommandTable::BusyScope nested(commands);
+                QVERIFY(commands.dialogBusy());
+            }
+            QVERIFY(commands.dialogBusy());
+            commands.run(Command::About); // guarded: dropped while the scope lives
+            commands.runHotkey(7);        // hotkeys too
+        }
+        QVERIFY(!commands.dialogBusy());
+        commands.run(Command::Calendar);
+        QVERIFY(!commands.dialogBusy());
+        commands.run(Command::About);
+        QCOMPARE(ran, (QStringList{"calendar", "about"}));
+    }
 };
 
 QTEST_MAIN(TestClockMenu)

@@ -45,7 +45,7 @@ private slots:
             QTRY_VERIFY(session.window().isVisible());
             QCOMPARE(session.window().clockText(), QString("14:00:56 08-01-2000 Tuesday"));
             session.window().placeAt(QPoint(321, 45));
-            session.Exit1Click();
+            session.exit();
         }
         QCOMPARE(StoredOption("Left"), QString("321"));
         QCOMPARE(StoredOption("Top"), QString("45"));
@@ -113,7 +113,7 @@ private slots:
             QVERIFY(!commands.action(Command::Hidden)->isVisible()); // no tray, no hiding
             QVERIFY(!session.tray().isShowPending());
             commands.action(Command::LockPosition)->trigger();
-            session.Exit1Click();
+            session.exit();
         }
         QCOMPARE(StoredOption("Locked"), QString("0"));
         QCOMPARE(StoredOption("TimerVisible"), QString("1"));
@@ -250,7 +250,7 @@ private slots:
         QVERIFY(!session.hint().HintShown());
         QVERIFY(!session.hint().popup().isVisible());
 
-        session.Exit1Click(); // pressed while exiting: harmless
+        session.exit(); // pressed while exiting: harmless
         hotkeys.press(0xB007);
     }
 
@@ -289,7 +289,7 @@ private slots:
         QFont font("Liberation Serif");
         font.setPointSize(20);
         font.setUnderline(true);
-        session.FontDialog1Apply(font, Qt::red);
+        session.applyClockFont(font, Qt::red);
         QVERIFY(session.window().height() > before.height());
         QCOMPARE(session.settings().FSize, 20);
         QCOMPARE(session.settings().FontStyle, 4);
@@ -315,7 +315,7 @@ private slots:
             ClockSession session(makePlatform());
             QCOMPARE(session.settings().BGBitMapChecked, false);
             QCOMPARE(session.settings().FGBitMapChecked, true);
-            session.Exit1Click();
+            session.exit();
         }
         QCOMPARE(StoredOption("BGBitMapChecked"), QString("0"));
         QCOMPARE(StoredOption("FGBitMapChecked"), QString("1"));
@@ -332,9 +332,9 @@ private slots:
         StoreOption("HBeepInterval", "10");
         ClockSession session(makePlatform(QDateTime(QDate(2000, 8, 1), QTime(11, 59, 59))));
         QTRY_VERIFY(session.window().isVisible());
-        session.chimes().Timer2Timer();
+        session.chimes().chimeIfDue();
         m_fakes->clock->advance(1000);
-        session.chimes().Timer2Timer(); // 12:00: twelve strikes, a second after each
+        session.chimes().chimeIfDue(); // 12:00: twelve strikes, a second after each
         QCOMPARE(m_fakes->sound->calls.count("play"), 1);
         m_fakes->clock->advance(1000);
         session.window().refresh();
@@ -395,14 +395,10 @@ private slots:
         session.alarmList().append(r);
         session.alarms().checker().Execute();
         m_fakes->clock->set(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 1)));
-        bool flashing = false;
-        QTimer::singleShot(0, this, [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget(), 20000);
-            flashing = session.tray().isFlashing();
-            QApplication::activeModalWidget()->close();
-        });
         session.alarms().checker().Execute();
-        QVERIFY(flashing);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget(), 20000);
+        QVERIFY(session.tray().isFlashing());
+        QApplication::activeModalWidget()->close();
         QVERIFY(!session.tray().isFlashing());
     }
 

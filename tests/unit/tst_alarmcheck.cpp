@@ -47,10 +47,12 @@ struct Bench {
     AlarmList list;
     QStringList fired;
     std::function<void(const AlarmRec&)> onFire;
-    AlarmCheck checker{list, clock, [this](const AlarmRec& r) {
-                           fired << r.message();
-                           if (onFire)
-                               onFire(r);
+    AlarmCheck checker{list, clock, [this](const std::vector<AlarmRec>& due) {
+                           for (const AlarmRec& r : due) {
+                               fired << r.message();
+                               if (onFire)
+                                   onFire(r);
+                           }
                        }};
 };
 
@@ -209,9 +211,10 @@ private slots:
         QCOMPARE(bench.fired, QStringList({"third", "second", "first"}));
     }
 
-    // A pass that runs while an earlier pass waits on a message window removes entries in front
-    // of the outer pass's place: the outer pass goes on with the right ones.
-    void nestedPassRemovingEntries() {
+    // A pass hands on its due alarms only when it has stamped them all and removed the ones to
+    // delete: a pass that runs while the earlier pass's alarms still ring sees those stamps and
+    // removals, rings only its own and fires nothing twice.
+    void passWhileAnEarlierPassRings() {
         Bench bench(At(Monday, 6, 0));
         bench.checker.Execute();
         for (const char* name : {"X", "Y"}) {
@@ -222,14 +225,19 @@ private slots:
         for (const char* name : {"A", "B", "C"})
             bench.list.append(Alarm(name, QTime(7, 0)));
         bool nested = false;
+        QList<AlarmRec::Stamp> stampsWhileCRings;
         bench.onFire = [&](const AlarmRec& r) {
             if (r.message() == "C" && !std::exchange(nested, true)) {
-                bench.passAt(At(Monday, 7, 1, 5)); // the message window is still up
+                for (int i = 0; i < bench.list.count(); ++i)
+                    stampsWhileCRings << bench.list.at(i).lastTrigger();
+                bench.passAt(At(Monday, 7, 1, 5)); // C's message window is still up
                 bench.passAt(At(Monday, 7, 1, 6));
             }
         };
         bench.passAt(At(Monday, 7, 0, 59));
         QCOMPARE(bench.fired, QStringList({"C", "Y", "X", "B", "A"}));
+        const AlarmRec::Stamp none, seven{2026, 12, 14, 7, 0};
+        QCOMPARE(stampsWhileCRings, (QList<AlarmRec::Stamp>{none, none, seven, seven, seven}));
         QCOMPARE(bench.list.count(), 3);
     }
 

@@ -169,17 +169,6 @@ private slots:
         QSettings reread(file, QSettings::IniFormat);
         QVERIFY(!reread.contains(AlarmStore::AlarmValue));
     }
-
-    void identitiesSurviveRemoval() {
-        AlarmList list;
-        for (int i = 0; i < 4; ++i)
-            list.append(Sample(QString::number(i), 7));
-        const AlarmList::Id third = list.idAt(2);
-        list.removeAt(0);
-        QCOMPARE(list.indexOf(third, 2), 1);
-        list.removeAt(1);
-        QCOMPARE(list.indexOf(third, 1), -1);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestAlarmRec)

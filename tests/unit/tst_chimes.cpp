@@ -88,7 +88,7 @@ private slots:
         QVERIFY(chimes.isTicking());
 
         for (int second = 0; second < 65; ++second) {
-            chimes.Timer2Timer();
+            chimes.chimeIfDue();
             clock.advance(1000);
         }
         QCOMPARE(device.calls.count("play"), 1); // 00:00 strikes once when not struck by hour
