@@ -20,7 +20,7 @@ HintController::HintController(const ClockWindow& clock, const ClockHotkeys& hot
                                std::function<bool()> dialogBusy, QObject* parent)
     : QObject(parent), m_clock(clock), m_hotkeys(hotkeys), m_dialogBusy(std::move(dialogBusy)),
       m_popup(HintCaptions(0, CommandTable::MainHotkeyCount),
-              HintCaptions(CommandTable::MainHotkeyCount, CommandTable::HotkeyCount)) {
+              HintCaptions(CommandTable::MainHotkeyCount, HotkeyCount)) {
     Timer13.setInterval(1000);
     Timer13.setSingleShot(true);
     connect(&Timer13, &QTimer::timeout, this, &HintController::Timer13Timer);

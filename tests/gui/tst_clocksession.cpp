@@ -285,7 +285,7 @@ private slots:
         QFont font("Liberation Serif");
         font.setPointSize(20);
         font.setUnderline(true);
-        session.FontDialog1Apply(font, Qt::red);
+        session.applyClockFont(font, Qt::red);
         QVERIFY(session.window().height() > before.height());
         QCOMPARE(session.settings().FSize, 20);
         QCOMPARE(session.settings().FontStyle, 4);
