@@ -56,8 +56,8 @@ OptionsDialog::OptionsDialog(OptionsHost& host, const std::vector<OptionsPage*>&
     connect(buttons, &QDialogButtonBox::rejected, this, &OptionsDialog::cancel);
     connect(help, &QPushButton::clicked, this, [this] { m_host.openHelp(); });
     connect(m_apply, &QPushButton::clicked, this, [this] { apply(); });
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { m_host.openHelp(); });
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, this, [this] { m_host.openHelp(); });
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     connect(next, &QShortcut::activated, this, &OptionsDialog::showNextPage);
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
