@@ -25,7 +25,7 @@ void ApplyDefaults(benchmark::State& state) {
     OptionsDialog& dialog = g_session->options();
     dialog.show();
     for (auto _ : state)
-        dialog.ApplyButtonClick();
+        dialog.apply();
     dialog.hide();
 }
 

@@ -14,7 +14,7 @@ ClockHotkeys::ClockHotkeys(GlobalHotkeys& hotkeys, CommandTable& commands, QObje
 }
 
 void ClockHotkeys::RegisterHotkeys(const Table& table) {
-    for (int n = 0; n < CommandTable::HotkeyCount; ++n) {
+    for (int n = 0; n < HotkeyCount; ++n) {
         const auto word = quint16(table[size_t(n)]);
         if (word && !m_hotkeys.registerHotkey(FirstHotkeyId + n, ShortcutWord::Key(word),
                                               ShortcutWord::Modifiers(word)))
@@ -25,14 +25,14 @@ void ClockHotkeys::RegisterHotkeys(const Table& table) {
 }
 
 void ClockHotkeys::UnregisterHotkeys() {
-    for (int n = 0; n < CommandTable::HotkeyCount; ++n)
+    for (int n = 0; n < HotkeyCount; ++n)
         m_hotkeys.unregisterHotkey(FirstHotkeyId + n);
 }
 
 void ClockHotkeys::BuildHotkeyHintTexts(const Table& table) {
     m_mainText.clear();
     m_quickText.clear();
-    for (int n = 0; n < CommandTable::HotkeyCount; ++n) {
+    for (int n = 0; n < HotkeyCount; ++n) {
         QString& text = n < CommandTable::MainHotkeyCount ? m_mainText : m_quickText;
         text += ShortcutText(quint16(table[size_t(n)])) + u'\r';
     }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "settings/HotkeyWords.h"
+
 #include <QObject>
 #include <QString>
-#include <array>
 
 class CommandTable;
 class GlobalHotkeys;
@@ -14,7 +15,7 @@ class ClockHotkeys : public QObject {
 
 public:
     static constexpr int FirstHotkeyId = 0xB001;
-    using Table = std::array<int, 14>; // shortcut words as the settings keep them, 0 = none
+    using Table = HotkeyWords;
 
     ClockHotkeys(GlobalHotkeys& hotkeys, CommandTable& commands, QObject* parent = nullptr);
 

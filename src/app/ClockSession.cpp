@@ -1,12 +1,19 @@
 #include "app/ClockSession.h"
 
 #include "alarms/AlarmStore.h"
+#include "alarms/AlarmsPage.h"
 #include "app/ClockLook.h"
+#include "app/HotkeysPage.h"
 #include "app/ScreenAnchor.h"
 #include "calendar/CalendarWindow.h"
+#include "chimes/SoundsPage.h"
+#include "nettime/InternetPage.h"
 #include "nettime/SyncWindow.h"
-#include "options/InternetPage.h"
+#include "nettime/TimeServerList.h"
+#include "options/GeneralPage.h"
+#include "options/InterfacePage.h"
 #include "options/OptionsDialog.h"
+#include "options/ThemeControls.h"
 #include "platform/Platform.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsStore.h"
@@ -79,7 +86,7 @@ void ClockSession::loadAndStart() {
         AdjustToResolution(QSize(m_settings.ScreenResolutionX, m_settings.ScreenResolutionY),
                            screen->size());
     WatchScreen();
-    m_commands.setHandler(Command::Options, [this] { TimeandDateformat1Click(); });
+    m_commands.setHandler(Command::Options, [this] { openOptions(); });
     connect(m_platform.timeChange.get(), &TimeChangeWatcher::timeChanged, &m_window,
             &ClockWindow::redrawNow);
     connect(m_platform.timeChange.get(), &TimeChangeWatcher::timeChanged, &m_alarms,
@@ -218,44 +225,69 @@ TimersWindow& ClockSession::timersWindow() {
 }
 
 void ClockSession::ConnectSync() {
-    connect(&m_schedule, &SyncSchedule::due, this, &ClockSession::RunScheduledSync);
-    connect(&m_schedule, &SyncSchedule::startupDue, this, [this] {
-        const CommandTable::BusyScope busy(m_commands);
-        RunScheduledSync();
-    });
+    UseListedServer();
+    connect(&m_schedule, &SyncSchedule::due, this, [this] { RunScheduledSync(); });
+    connect(&m_schedule, &SyncSchedule::startupDue, this, &ClockSession::RunStartupSync);
     m_commands.setHandler(Command::SyncViaInternet, [this] { SynchronizeNow(); });
     m_schedule.Arm();
     m_schedule.startStartupTimer();
 }
 
 SyncWindow& ClockSession::syncWindow() {
-    if (!m_sync)
+    if (!m_sync) {
         m_sync = std::make_unique<SyncWindow>(m_settings, *m_platform.clock,
                                               *m_platform.clockSetter, m_resolver);
+        // Modal to the whole program, whether it runs its own loop or a tick only shows it.
+        m_sync->setWindowModality(Qt::ApplicationModal);
+    }
     return *m_sync;
 }
 
-void ClockSession::StoreInternetSettings() {
-    options().StoreInternetSettings(m_settings);
-    m_schedule.Arm();
+void ClockSession::UseListedServer() {
+    m_settings.server = TimeServerList::ListedServer(
+        TimeServerList::Load(*SettingsStore::OpenKey()), m_settings.server_id, m_settings.server);
 }
 
 void ClockSession::SynchronizeNow() {
-    StoreInternetSettings();
-    syncWindow().exec();
+    m_schedule.Arm();
+    // A scheduled run that is up already is not started again.
+    if (!syncWindow().isVisible())
+        syncWindow().exec();
     m_window.BringToTop();
 }
 
-void ClockSession::RunScheduledSync() {
+void ClockSession::SynchronizeFromPage() {
+    m_internetPage->store(m_settings);
+    m_schedule.Arm();
+    syncWindow().exec();
+}
+
+bool ClockSession::RunScheduledSync(const std::function<void()>& closed) {
     m_window.activateWindow();
     m_window.BringToTop();
     if (m_sync && m_sync->isVisible())
-        return;
-    StoreInternetSettings();
+        return false;
+    m_schedule.Arm();
     if (m_settings.inet_when != 0)
         m_schedule.Disarm();
-    syncWindow().exec();
-    m_window.BringToTop();
+    SyncWindow& window = syncWindow();
+    connect(
+        &window, &QDialog::finished, this,
+        [this, closed] {
+            m_window.BringToTop();
+            if (closed)
+                closed();
+        },
+        Qt::SingleShotConnection);
+    // Without a loop of its own: the tick that asked for it goes on at once.
+    window.show();
+    return true;
+}
+
+void ClockSession::RunStartupSync() {
+    // The guard is held until the window closes, after this tick has returned.
+    auto busy = std::make_shared<CommandTable::BusyScope>(m_commands);
+    RunScheduledSync([busy]() mutable { busy.reset(); });
 }
 
 void ClockSession::ApplyAlarmSettings() {
@@ -366,17 +398,45 @@ void ClockSession::openHomePage() {
 }
 
 OptionsDialog& ClockSession::options() {
-    if (!m_options) {
-        m_options = std::make_unique<OptionsDialog>(*this);
-        InternetPage& internet = m_options->internet();
-        internet.setSynchronizeEnabled(true);
-        // The page has stored itself; the dialog stays open under the synchronisation window.
-        connect(&internet, &InternetPage::synchronizeRequested, this, [this] {
-            StoreInternetSettings();
-            syncWindow().exec();
-        });
-    }
+    if (m_options)
+        return *m_options;
+    m_generalPage = new GeneralPage(*this);
+    m_interfacePage = new InterfacePage(*this);
+    auto* sounds = new SoundsPage(m_chimes, m_player, programFolder());
+    m_alarmsPage = new AlarmsPage(m_alarmList, m_alarmEditing);
+    m_internetPage = new InternetPage(m_settings);
+    auto* hotkeys = new HotkeysPage;
+    m_options = std::make_unique<OptionsDialog>(
+        *this, std::vector<OptionsPage*>{m_generalPage, m_interfacePage, sounds, m_alarmsPage,
+                                         m_internetPage, hotkeys});
+    OptionsDialog* dialog = m_options.get();
+    // The sample follows the refresh interval being edited; a chosen theme is tried at once;
+    // Enter in the format box applies instead of closing.
+    connect(m_generalPage, &GeneralPage::refreshIntervalChanged, m_interfacePage,
+            &InterfacePage::setSampleInterval);
+    connect(&m_interfacePage->themes(), &ThemeControls::themeChosen, dialog,
+            &OptionsDialog::tryTheme);
+    connect(m_interfacePage, &InterfacePage::formatFocusChanged, dialog,
+            &OptionsDialog::setApplyByEnter);
+    m_internetPage->setSynchronizeEnabled(true);
+    connect(m_internetPage, &InternetPage::synchronizeRequested, this,
+            &ClockSession::SynchronizeFromPage);
     return *m_options;
+}
+
+InterfacePage& ClockSession::interfacePage() {
+    options();
+    return *m_interfacePage;
+}
+
+AlarmsPage& ClockSession::alarmsPage() {
+    options();
+    return *m_alarmsPage;
+}
+
+InternetPage& ClockSession::internetPage() {
+    options();
+    return *m_internetPage;
 }
 
 CalendarWindow& ClockSession::calendar() {
@@ -388,7 +448,7 @@ CalendarWindow& ClockSession::calendar() {
     return *m_calendar;
 }
 
-void ClockSession::TimeandDateformat1Click() {
+void ClockSession::openOptions() {
     // No alarm is checked while its list may be edited.
     m_alarms.pause();
     options().exec();
@@ -407,10 +467,6 @@ bool ClockSession::isHidden() const {
 
 const Clock& ClockSession::clock() const {
     return *m_platform.clock;
-}
-
-void ClockSession::PlaySoundFile(const QString& fileName, int count, int delayMs) {
-    m_player.PlaySoundFile(fileName, count, delayMs);
 }
 
 QString ClockSession::programFolder() const {
@@ -435,7 +491,7 @@ void ClockSession::openHelp() {
         m_platform.shell->openUrl(QUrl::fromLocalFile(index));
 }
 
-void ClockSession::ApplyOptions(const Settings& e, bool hidden, bool save) {
+void ClockSession::ApplyOptions(const Settings& e, bool save) {
     Settings& s = m_settings;
     s.TimeandDateFormat = e.TimeandDateFormat;
     s.FormatItems = e.FormatItems;
@@ -461,7 +517,7 @@ void ClockSession::ApplyOptions(const Settings& e, bool hidden, bool save) {
     s.ShowQuick = e.ShowQuick;
     s.AskMessage = e.AskMessage;
     m_hint.setOptions(s.ShowHotkeysHint, s.ShowQuick);
-    ApplyHiddenRules(hidden);
+    ApplyHiddenRules(m_generalPage->hiddenChecked());
     s.Anchor = e.Anchor;
     m_tray.setVisible(s.ShowTrayIcon);
     if (save) {

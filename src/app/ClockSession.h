@@ -19,9 +19,14 @@
 #include "settings/Settings.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 struct Platform;
+class AlarmsPage;
+class GeneralPage;
+class InterfacePage;
+class InternetPage;
 class OptionsDialog;
 class SyncWindow;
 class CountdownNotices;
@@ -49,8 +54,8 @@ public:
     Chimes& chimes() { return m_chimes; }
     const MediaPlayer& player() const { return m_player; }
     Alarms& alarms() { return m_alarms; }
-    AlarmList& alarmList() override { return m_alarmList; }
-    AlarmEditing& alarmEditing() override { return m_alarmEditing; }
+    AlarmList& alarmList() { return m_alarmList; }
+    AlarmEditing& alarmEditing() { return m_alarmEditing; }
     int appliedPriorityIndex() const { return m_appliedPriority; }
 
     // Moves the clock by the change of screen size, by its anchor; the new size is then saved.
@@ -69,16 +74,18 @@ public:
     QString clockText() const override { return m_window.clockText(); }
     const Clock& clock() const override;
     int refreshInterval() const override { return m_window.refreshInterval(); }
-    void ApplyOptions(const Settings& edited, bool hidden, bool save) override;
-    void PlayHourChime(const QString& fileName) override { m_chimes.PlayHourChime(fileName); }
-    void PlaySoundFile(const QString& fileName, int count, int delayMs) override;
+    void ApplyOptions(const Settings& edited, bool save) override;
     QString programFolder() const override;
     QString shippedFile(const QString& name) const override;
     const ProgramFolder& folder() const override;
     void openHelp() override;
     Timers& timers() { return *m_timers; }
-    // Made when first needed: a clock that is only looked at never pays for the dialog.
+    // Made when first needed, with the pages the session registers: a clock that is only looked
+    // at, or synchronised, never pays for the dialog.
     OptionsDialog& options();
+    InterfacePage& interfacePage();
+    AlarmsPage& alarmsPage();
+    InternetPage& internetPage();
     CalendarWindow& calendar();
     TimersWindow& timersWindow();
     SyncWindow& syncWindow();
@@ -104,7 +111,7 @@ private:
     // The Hidden command: the clock goes to the tray, or comes back from it.
     void toggleHidden();
     // The Options command: the dialog, then the clock back on top and its checks as set.
-    void TimeandDateformat1Click();
+    void openOptions();
     void ApplyHiddenRules(bool hiddenChecked);
     // The home page's menu item, when the settings name a web address.
     void openHomePage();
@@ -119,13 +126,19 @@ private:
     void ConnectSync();
     // The user's manual's first page, where the shipped files are.
     QString helpIndex() const;
-    // What the Options dialog's Internet page shows becomes the clock's Internet settings; the
-    // schedule is armed by them.
-    void StoreInternetSettings();
-    // "Via the Internet...", its hotkey and "Synchronize now".
+    // The server list's entry at server_id, when there is one, is the server: what the Internet
+    // page shows and every synchronisation uses.
+    void UseListedServer();
+    // "Via the Internet..." and its hotkey, with the Internet settings as they are.
     void SynchronizeNow();
-    // The schedule's and the start-up run.
-    void RunScheduledSync();
+    // The Internet page's "Synchronize now": the page becomes the clock's Internet settings; the
+    // dialog stays open under the synchronisation window.
+    void SynchronizeFromPage();
+    // The schedule's and the start-up run: the window is opened, not waited for, and `closed`
+    // runs when it has closed. False when a synchronisation is up already.
+    bool RunScheduledSync(const std::function<void()>& closed = {});
+    // The start-up run holds the guard while its window is up.
+    void RunStartupSync();
 
     Platform& m_platform;
     Settings m_settings;
@@ -146,6 +159,11 @@ private:
     std::unique_ptr<SyncWindow> m_sync;
     ProgramInfo m_info;
     std::unique_ptr<OptionsDialog> m_options;
+    // The dialog's pages that the session talks to; the dialog owns them.
+    GeneralPage* m_generalPage = nullptr;
+    InterfacePage* m_interfacePage = nullptr;
+    AlarmsPage* m_alarmsPage = nullptr;
+    InternetPage* m_internetPage = nullptr;
     std::unique_ptr<CalendarWindow> m_calendar;
     // Made at start: it ticks with or without its window, so that countdowns finish on time.
     std::unique_ptr<Timers> m_timers;

@@ -22,9 +22,11 @@ struct Row {
     Row& icon(const char* name) { return info.icon = name, *this; }
     Row& shortcut(const char* keys) { return info.shortcut = keys, *this; }
     Row& toolTip(const char* text) { return info.toolTip = text, *this; }
-    Row& hotkey(int index, const char* hintCaption) {
+    // The hint popup shows the page's caption unless it has a shorter one of its own.
+    Row& hotkey(int index, const char* caption, const char* hintCaption = nullptr) {
         info.hotkey = index;
-        info.hintCaption = hintCaption;
+        info.hotkeyCaption = caption;
+        info.hintCaption = hintCaption ? hintCaption : caption;
         return *this;
     }
     Row& unguardedFromHotkey() { return info.hotkeyUnguarded = true, *this; }
@@ -86,10 +88,10 @@ const std::vector<CommandInfo>& CommandTable::rows() {
         Row(C::SyncViaInternet, "Internettimesynchronization1", "Via the Internet...")
             .in(S::AdjustTime)
             .guarded()
-            .hotkey(4, "Synchronize:"),
+            .hotkey(4, "Synchronization:", "Synchronize:"),
         Row(C::DateTimeSettings, "AdjusttimeviaControlPanel1", "Via the &Control Panel...")
             .in(S::AdjustTime)
-            .hotkey(5, "DateTime:"),
+            .hotkey(5, "Adjust Date/Time:", "DateTime:"),
         Row(C::Options, "TimeandDateformat1", "&Options...")
             .icon("options")
             .byDefault()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/HotkeyWords.h"
+
 #include <QObject>
 #include <functional>
 #include <utility>
@@ -53,9 +55,10 @@ struct CommandInfo {
     const char* icon = nullptr; // in :/icons/menu/
     const char* shortcut = nullptr;
     const char* toolTip = nullptr;
-    int hotkey = -1;                   // its index in the hotkey table
-    bool hotkeyUnguarded = false;      // from its hotkey the command runs without the guard
-    const char* hintCaption = nullptr; // its hotkey's line in the hint popup
+    int hotkey = -1;                     // its index in the hotkey table
+    bool hotkeyUnguarded = false;        // from its hotkey the command runs without the guard
+    const char* hotkeyCaption = nullptr; // its hotkey's label on the Options dialog's hotkeys page
+    const char* hintCaption = nullptr;   // its hotkey's line in the hint popup
 };
 
 struct SubmenuInfo {
@@ -71,8 +74,7 @@ class CommandTable : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int HotkeyCount = 14;
-    static constexpr int MainHotkeyCount = 7; // the rest are the quick reminders
+    static constexpr int MainHotkeyCount = 7; // of HotkeyCount; the rest are the quick reminders
 
     explicit CommandTable(QObject* parent = nullptr);
     ~CommandTable() override;

@@ -20,7 +20,7 @@ HintController::HintController(const ClockWindow& clock, const ClockHotkeys& hot
                                std::function<bool()> dialogBusy, QObject* parent)
     : QObject(parent), m_clock(clock), m_hotkeys(hotkeys), m_dialogBusy(std::move(dialogBusy)),
       m_popup(HintCaptions(0, CommandTable::MainHotkeyCount),
-              HintCaptions(CommandTable::MainHotkeyCount, CommandTable::HotkeyCount)) {
+              HintCaptions(CommandTable::MainHotkeyCount, HotkeyCount)) {
     m_hoverDelay.setInterval(1000);
     m_hoverDelay.setSingleShot(true);
     connect(&m_hoverDelay, &QTimer::timeout, this, &HintController::showHint);

@@ -1,5 +1,7 @@
 #include "options/GeneralPage.h"
 
+#include "options/OptionsHost.h"
+#include "options/SecondsText.h"
 #include "settings/Settings.h"
 
 #include <QButtonGroup>
@@ -19,78 +21,74 @@ constexpr int RefreshIntervals[] = {500, 1000, 2000, 3000, 4000, 5000};
 
 } // namespace
 
-QString GeneralPage::SecondsText(double seconds) {
-    return QString::asprintf("%.1f sec", seconds);
-}
-
-GeneralPage::GeneralPage(QWidget* parent) : QWidget(parent) {
+GeneralPage::GeneralPage(OptionsHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
     auto* refresh = new QGroupBox(QStringLiteral(" Refresh && Priority: "), this);
     auto* refreshLayout = new QFormLayout(refresh);
-    tbTime = new QSlider(Qt::Horizontal, refresh);
-    tbTime->setObjectName(QStringLiteral("tbTime"));
-    tbTime->setRange(0, 5);
-    tbTime->setPageStep(1);
-    tbTime->setTickPosition(QSlider::TicksBelow);
-    Label5 = new QLabel(refresh);
+    m_refreshSlider = new QSlider(Qt::Horizontal, refresh);
+    m_refreshSlider->setObjectName(QStringLiteral("tbTime"));
+    m_refreshSlider->setRange(0, 5);
+    m_refreshSlider->setPageStep(1);
+    m_refreshSlider->setTickPosition(QSlider::TicksBelow);
+    m_refreshText = new QLabel(refresh);
     auto* intervalRow = new QHBoxLayout;
-    intervalRow->addWidget(tbTime, 1);
-    intervalRow->addWidget(Label5);
+    intervalRow->addWidget(m_refreshSlider, 1);
+    intervalRow->addWidget(m_refreshText);
     auto* intervalLabel = new QLabel(QStringLiteral("Clockface refresh interval:"), refresh);
-    intervalLabel->setBuddy(tbTime);
+    intervalLabel->setBuddy(m_refreshSlider);
     refreshLayout->addRow(intervalLabel, intervalRow);
-    tPriorityCombo = new QComboBox(refresh);
-    tPriorityCombo->setObjectName(QStringLiteral("tPriorityCombo"));
-    tPriorityCombo->addItems({QStringLiteral("Idle"), QStringLiteral("Lowest"),
-                              QStringLiteral("Lower"), QStringLiteral("Normal  (Recommended)"),
-                              QStringLiteral("Higher"), QStringLiteral("Highest"),
-                              QStringLiteral("TimeCritical")});
+    m_priorityBox = new QComboBox(refresh);
+    m_priorityBox->setObjectName(QStringLiteral("tPriorityCombo"));
+    m_priorityBox->addItems({QStringLiteral("Idle"), QStringLiteral("Lowest"),
+                             QStringLiteral("Lower"), QStringLiteral("Normal  (Recommended)"),
+                             QStringLiteral("Higher"), QStringLiteral("Highest"),
+                             QStringLiteral("TimeCritical")});
     auto* priorityLabel = new QLabel(QStringLiteral("Program priority:"), refresh);
-    priorityLabel->setBuddy(tPriorityCombo);
-    refreshLayout->addRow(priorityLabel, tPriorityCombo);
-    connect(tbTime, &QSlider::valueChanged, this, [this](int position) {
+    priorityLabel->setBuddy(m_priorityBox);
+    refreshLayout->addRow(priorityLabel, m_priorityBox);
+    connect(m_refreshSlider, &QSlider::valueChanged, this, [this](int position) {
         const int msecs = RefreshIntervals[qBound(0, position, 5)];
-        Label5->setText(SecondsText(msecs / 1000.0));
+        m_refreshText->setText(SecondsText(msecs / 1000.0));
         emit refreshIntervalChanged(msecs);
     });
 
     auto* misc = new QGroupBox(QStringLiteral(" Miscellaneous: "), this);
     m_misc = misc;
     new QVBoxLayout(misc);
-    CheckShowTrayIcon = addCheck(QStringLiteral("Show Tray icon"), "CheckShowTrayIcon");
-    cbTrayOneClick = addCheck(QStringLiteral("Options by OneClick in Tray"), "cbTrayOneClick");
-    cbFlashAlarm = addCheck(QStringLiteral("Flash Tray icon when Alarm"), "cbFlashAlarm");
-    cbLocked = addCheck(QStringLiteral("Locked position"), "cbLocked");
-    cbHidden = addCheck(QStringLiteral("Hidden"), "cbHidden");
-    cbAskMessage =
+    m_trayIconBox = addCheck(QStringLiteral("Show Tray icon"), "CheckShowTrayIcon");
+    m_trayOneClickBox = addCheck(QStringLiteral("Options by OneClick in Tray"), "cbTrayOneClick");
+    m_flashAlarmBox = addCheck(QStringLiteral("Flash Tray icon when Alarm"), "cbFlashAlarm");
+    m_lockedBox = addCheck(QStringLiteral("Locked position"), "cbLocked");
+    m_hiddenBox = addCheck(QStringLiteral("Hidden"), "cbHidden");
+    m_askMessageBox =
         addCheck(QStringLiteral("Ask an Alarm Message for quick reminders"), "cbAskMessage");
-    CheckBox4 = addCheck(QStringLiteral("Fast screen refresh"), "CheckBox4");
-    CheckBox4->setToolTip(
+    m_fastUpdateBox = addCheck(QStringLiteral("Fast screen refresh"), "CheckBox4");
+    m_fastUpdateBox->setToolTip(
         QStringLiteral("Recomended for Win98/2000 or installed IE4/5 with Active Desktop upgrade"));
-    StartWithWindowsCheckBox =
+    m_runAtLogonBox =
         addCheck(QStringLiteral("Run at Windows Startup"), "StartWithWindowsCheckBox");
-    cbShowHints = addCheck(QStringLiteral("Show Hint with Hotkeys"), "cbShowHints");
-    cbShowHotQuick = addCheck(QStringLiteral("Show Hotkeys for quick reminders"), "cbShowHotQuick");
+    m_hintBox = addCheck(QStringLiteral("Show Hint with Hotkeys"), "cbShowHints");
+    m_quickHintBox = addCheck(QStringLiteral("Show Hotkeys for quick reminders"), "cbShowHotQuick");
     // A hidden clock needs the tray icon to come back; the quick panel belongs to the hint.
-    connect(CheckShowTrayIcon, &QCheckBox::toggled, this, [this](bool on) {
-        cbHidden->setEnabled(on);
+    connect(m_trayIconBox, &QCheckBox::toggled, this, [this](bool on) {
+        m_hiddenBox->setEnabled(on);
         if (!on)
-            cbHidden->setChecked(false);
+            m_hiddenBox->setChecked(false);
     });
-    connect(cbShowHints, &QCheckBox::toggled, this, [this](bool on) {
-        cbShowHotQuick->setEnabled(on);
+    connect(m_hintBox, &QCheckBox::toggled, this, [this](bool on) {
+        m_quickHintBox->setEnabled(on);
         if (!on)
-            cbShowHotQuick->setChecked(false);
+            m_quickHintBox->setChecked(false);
     });
 
     auto* anchors = new QGroupBox(QStringLiteral(" Desktop anchors: "), this);
     anchors->setObjectName(QStringLiteral("AnchorsGroup"));
     auto* anchorLayout = new QGridLayout(anchors);
-    AnchorsGroup = new QButtonGroup(this);
+    m_anchorButtons = new QButtonGroup(this);
     const QString corners[] = {QStringLiteral("Left && Top"), QStringLiteral("Left && Bottom"),
                                QStringLiteral("Right && Top"), QStringLiteral("Right && Bottom")};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QRadioButton(corners[i], anchors);
-        AnchorsGroup->addButton(button, i);
+        m_anchorButtons->addButton(button, i);
         anchorLayout->addWidget(button, i % 2, i / 2);
     }
 
@@ -99,6 +97,8 @@ GeneralPage::GeneralPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(misc);
     layout->addWidget(anchors);
     layout->addStretch(1);
+    // Loaded once; later showings keep what the user left in it.
+    m_trayOneClickBox->setChecked(host.settings().TrayOneClick);
 }
 
 QCheckBox* GeneralPage::addCheck(const QString& caption, const char* name) {
@@ -108,46 +108,42 @@ QCheckBox* GeneralPage::addCheck(const QString& caption, const char* name) {
     return box;
 }
 
-void GeneralPage::loadOnce(const Settings& s) {
-    cbTrayOneClick->setChecked(s.TrayOneClick);
-}
-
-void GeneralPage::load(const Settings& s, bool locked, bool hidden, int priority) {
-    tbTime->setValue(qBound(0, s.TInterval, 5));
-    Label5->setText(SecondsText(RefreshIntervals[tbTime->value()] / 1000.0));
-    tPriorityCombo->setCurrentIndex(qBound(0, priority, 6));
+void GeneralPage::load(const Settings& s) {
+    m_refreshSlider->setValue(qBound(0, s.TInterval, 5));
+    m_refreshText->setText(SecondsText(RefreshIntervals[m_refreshSlider->value()] / 1000.0));
+    m_priorityBox->setCurrentIndex(qBound(0, m_host.priorityIndex(), 6));
     // The controlling boxes first: their rules then see the loaded state.
-    CheckShowTrayIcon->setChecked(s.ShowTrayIcon);
-    cbShowHints->setChecked(s.ShowHotkeysHint);
-    cbHidden->setEnabled(s.ShowTrayIcon);
-    cbShowHotQuick->setEnabled(s.ShowHotkeysHint);
-    cbFlashAlarm->setChecked(s.FlashAlarm);
-    cbLocked->setChecked(locked);
-    cbHidden->setChecked(hidden && s.ShowTrayIcon);
-    cbAskMessage->setChecked(s.AskMessage);
-    CheckBox4->setChecked(s.FastUpdate);
-    StartWithWindowsCheckBox->setChecked(s.StartWithWindows);
-    cbShowHotQuick->setChecked(s.ShowQuick && s.ShowHotkeysHint);
-    if (QAbstractButton* anchor = AnchorsGroup->button(s.Anchor))
+    m_trayIconBox->setChecked(s.ShowTrayIcon);
+    m_hintBox->setChecked(s.ShowHotkeysHint);
+    m_hiddenBox->setEnabled(s.ShowTrayIcon);
+    m_quickHintBox->setEnabled(s.ShowHotkeysHint);
+    m_flashAlarmBox->setChecked(s.FlashAlarm);
+    m_lockedBox->setChecked(m_host.isLocked());
+    m_hiddenBox->setChecked(m_host.isHidden() && s.ShowTrayIcon);
+    m_askMessageBox->setChecked(s.AskMessage);
+    m_fastUpdateBox->setChecked(s.FastUpdate);
+    m_runAtLogonBox->setChecked(s.StartWithWindows);
+    m_quickHintBox->setChecked(s.ShowQuick && s.ShowHotkeysHint);
+    if (QAbstractButton* anchor = m_anchorButtons->button(s.Anchor))
         anchor->setChecked(true);
 }
 
-void GeneralPage::store(Settings& s) const {
-    s.TInterval = tbTime->value();
-    s.TimerPriority = tPriorityCombo->currentIndex();
-    s.ShowTrayIcon = CheckShowTrayIcon->isChecked();
-    s.TrayOneClick = cbTrayOneClick->isChecked();
-    s.FlashAlarm = cbFlashAlarm->isChecked();
-    s.Locked = cbLocked->isChecked();
-    s.AskMessage = cbAskMessage->isChecked();
-    s.FastUpdate = CheckBox4->isChecked();
-    s.StartWithWindows = StartWithWindowsCheckBox->isChecked();
-    s.ShowHotkeysHint = cbShowHints->isChecked();
-    s.ShowQuick = cbShowHotQuick->isChecked();
-    if (AnchorsGroup->checkedId() >= 0)
-        s.Anchor = AnchorsGroup->checkedId();
+void GeneralPage::store(Settings& s) {
+    s.TInterval = m_refreshSlider->value();
+    s.TimerPriority = m_priorityBox->currentIndex();
+    s.ShowTrayIcon = m_trayIconBox->isChecked();
+    s.TrayOneClick = m_trayOneClickBox->isChecked();
+    s.FlashAlarm = m_flashAlarmBox->isChecked();
+    s.Locked = m_lockedBox->isChecked();
+    s.AskMessage = m_askMessageBox->isChecked();
+    s.FastUpdate = m_fastUpdateBox->isChecked();
+    s.StartWithWindows = m_runAtLogonBox->isChecked();
+    s.ShowHotkeysHint = m_hintBox->isChecked();
+    s.ShowQuick = m_quickHintBox->isChecked();
+    if (m_anchorButtons->checkedId() >= 0)
+        s.Anchor = m_anchorButtons->checkedId();
 }
 
 bool GeneralPage::hiddenChecked() const {
-    return cbHidden->isChecked();
+    return m_hiddenBox->isChecked();
 }

@@ -1,31 +1,36 @@
 #pragma once
 
+#include "options/OptionsPage.h"
+
 #include <QWidget>
 
+class OptionsHost;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QSlider;
-struct Settings;
 
 // The Options dialog's General page: refresh interval and priority, the tray and the clock's
 // behaviour, the desktop anchor.
-class GeneralPage : public QWidget {
+class GeneralPage : public QWidget, public OptionsPage {
     Q_OBJECT
 
 public:
-    explicit GeneralPage(QWidget* parent = nullptr);
+    // Some boxes are loaded from the clock only here, and kept as the user leaves them.
+    explicit GeneralPage(OptionsHost& host, QWidget* parent = nullptr);
 
-    // What is loaded when the dialog is made, and kept as the user leaves it afterwards.
-    void loadOnce(const Settings& settings);
-    // `locked`, `hidden` and `priority` are the running clock's, which the record lags behind.
-    void load(const Settings& settings, bool locked, bool hidden, int priority);
-    void store(Settings& settings) const;
+    QString caption() const override { return QStringLiteral("general"); }
+    QString hint() const override { return QStringLiteral("General settings"); }
+    QIcon icon() const override { return QIcon(QStringLiteral(":/icons/options/general.png")); }
+    QString title() const override { return QStringLiteral("General"); }
+    QWidget* widget() override { return this; }
+    // The lock, the hidden state and the priority come from the running clock, which the record
+    // lags behind.
+    void load(const Settings& settings) override;
+    void store(Settings& settings) override;
+    // The "Hidden" box, which the record does not hold.
     bool hiddenChecked() const;
-
-    // "0.5 sec" for position 0: the text under a track bar of tenths or thousandths.
-    static QString SecondsText(double seconds);
 
 signals:
     // The refresh track bar moved: the sample follows at once, the clock only on Apply.
@@ -34,19 +39,20 @@ signals:
 private:
     QCheckBox* addCheck(const QString& caption, const char* name);
 
-    QSlider* tbTime;
-    QLabel* Label5;
-    QComboBox* tPriorityCombo;
-    QCheckBox* CheckShowTrayIcon;
-    QCheckBox* cbTrayOneClick;
-    QCheckBox* cbFlashAlarm;
-    QCheckBox* cbLocked;
-    QCheckBox* cbHidden;
-    QCheckBox* cbAskMessage;
-    QCheckBox* CheckBox4;
-    QCheckBox* StartWithWindowsCheckBox;
-    QCheckBox* cbShowHints;
-    QCheckBox* cbShowHotQuick;
-    QButtonGroup* AnchorsGroup;
+    OptionsHost& m_host;
+    QSlider* m_refreshSlider;
+    QLabel* m_refreshText;
+    QComboBox* m_priorityBox;
+    QCheckBox* m_trayIconBox;
+    QCheckBox* m_trayOneClickBox;
+    QCheckBox* m_flashAlarmBox;
+    QCheckBox* m_lockedBox;
+    QCheckBox* m_hiddenBox;
+    QCheckBox* m_askMessageBox;
+    QCheckBox* m_fastUpdateBox;
+    QCheckBox* m_runAtLogonBox;
+    QCheckBox* m_hintBox;
+    QCheckBox* m_quickHintBox;
+    QButtonGroup* m_anchorButtons;
     QWidget* m_misc;
 };

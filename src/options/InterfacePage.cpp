@@ -7,6 +7,7 @@
 #include "options/OptionsHost.h"
 #include "options/ThemeControls.h"
 #include "platform/Clock.h"
+#include "settings/SettingsStore.h"
 #include "util/DateTimeValue.h"
 
 #include <QCheckBox>
@@ -20,81 +21,86 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-InterfacePage::InterfacePage(OptionsHost& host, FormatHistory& history, QWidget* parent)
-    : QWidget(parent), m_host(host), m_locale(FormatLocale::fromSystem()), m_history(history),
+InterfacePage::InterfacePage(OptionsHost& host, QWidget* parent)
+    : QWidget(parent), m_host(host), m_locale(FormatLocale::fromSystem()),
+      m_key(SettingsStore::OpenKey()), m_history(std::make_unique<FormatHistory>(*m_key)),
       m_designerRows(FormatsFile::Read(host.shippedFile(QStringLiteral("formats.ini")))) {
     auto* format = new QGroupBox(QStringLiteral(" Time and Date format: "), this);
     auto* formatLayout = new QFormLayout(format);
-    FormatComboBox = new QComboBox(format);
-    FormatComboBox->setObjectName(QStringLiteral("FormatComboBox"));
-    FormatComboBox->setEditable(true);
-    FormatComboBox->setInsertPolicy(QComboBox::NoInsert);
-    FormatComboBox->installEventFilter(this);
-    FormatComboBox->lineEdit()->installEventFilter(this);
+    m_formatBox = new QComboBox(format);
+    m_formatBox->setObjectName(QStringLiteral("FormatComboBox"));
+    m_formatBox->setEditable(true);
+    m_formatBox->setInsertPolicy(QComboBox::NoInsert);
+    m_formatBox->installEventFilter(this);
+    m_formatBox->lineEdit()->installEventFilter(this);
     auto* formatLabel = new QLabel(QStringLiteral("Format:"), format);
-    formatLabel->setBuddy(FormatComboBox);
+    formatLabel->setBuddy(m_formatBox);
     auto* insert = new QToolButton(format);
     insert->setObjectName(QStringLiteral("RxSpeedButton1"));
     insert->setText(QStringLiteral("Insert"));
     insert->setToolTip(QStringLiteral("Click to access menu with format templates"));
     insert->setPopupMode(QToolButton::InstantPopup);
-    auto* templates = new FormatTemplateMenu(FormatComboBox->lineEdit(), insert);
+    auto* templates = new FormatTemplateMenu(m_formatBox->lineEdit(), insert);
     insert->setMenu(templates);
     // A quick template starts the box afresh, and the history with it.
     connect(templates, &FormatTemplateMenu::quickTemplateChosen, this, [this] {
-        m_history.clear();
+        m_history->clear();
         showHistory();
     });
-    Button5 = new QPushButton(QStringLiteral("&Designer..."), format);
-    Button5->setObjectName(QStringLiteral("Button5"));
-    Button5->setToolTip(QStringLiteral("Click to easy setup Date & Time format"));
-    Button5->setEnabled(!m_designerRows.isEmpty());
-    connect(Button5, &QPushButton::clicked, this, &InterfacePage::Button5Click);
+    m_designerButton = new QPushButton(QStringLiteral("&Designer..."), format);
+    m_designerButton->setObjectName(QStringLiteral("Button5"));
+    m_designerButton->setToolTip(QStringLiteral("Click to easy setup Date & Time format"));
+    m_designerButton->setEnabled(!m_designerRows.isEmpty());
+    connect(m_designerButton, &QPushButton::clicked, this, &InterfacePage::openDesigner);
     auto* formatRow = new QHBoxLayout;
-    formatRow->addWidget(FormatComboBox, 1);
+    formatRow->addWidget(m_formatBox, 1);
     formatRow->addWidget(insert);
-    formatRow->addWidget(Button5);
+    formatRow->addWidget(m_designerButton);
     formatLayout->addRow(formatLabel, formatRow);
-    SmpleLabel = new QLabel(format);
-    SmpleLabel->setObjectName(QStringLiteral("SmpleLabel"));
-    SmpleLabel->setTextFormat(Qt::PlainText);
+    m_sampleLabel = new QLabel(format);
+    m_sampleLabel->setObjectName(QStringLiteral("SmpleLabel"));
+    m_sampleLabel->setTextFormat(Qt::PlainText);
     auto* sampleLabel = new QLabel(QStringLiteral("Sample:"), format);
-    sampleLabel->setBuddy(SmpleLabel);
-    formatLayout->addRow(sampleLabel, SmpleLabel);
-    connect(FormatComboBox, &QComboBox::currentTextChanged, this, &InterfacePage::showSample);
+    sampleLabel->setBuddy(m_sampleLabel);
+    formatLayout->addRow(sampleLabel, m_sampleLabel);
+    connect(m_formatBox, &QComboBox::currentTextChanged, this, &InterfacePage::showSample);
     connect(&m_sampleTimer, &QTimer::timeout, this, &InterfacePage::showSample);
 
     m_themes = new ThemeControls(host, this);
-    cbBlinkColon = new QCheckBox(QStringLiteral("Blink colon"), this);
-    cbBlinkColon->setObjectName(QStringLiteral("cbBlinkColon"));
+    m_blinkColonBox = new QCheckBox(QStringLiteral("Blink colon"), this);
+    m_blinkColonBox->setObjectName(QStringLiteral("cbBlinkColon"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(format);
     layout->addWidget(m_themes);
-    layout->addWidget(cbBlinkColon);
+    layout->addWidget(m_blinkColonBox);
     layout->addStretch(1);
     showHistory();
 }
 
 InterfacePage::~InterfacePage() = default;
 
+void InterfacePage::saveAtExit() {
+    m_history->save();
+}
+
 QStringList InterfacePage::formatHistory() const {
-    return m_history.entries();
+    return m_history->entries();
 }
 
 void InterfacePage::showHistory() {
-    const QString text = FormatComboBox->currentText();
-    FormatComboBox->clear();
-    FormatComboBox->addItems(m_history.entries());
-    FormatComboBox->setCurrentText(text);
+    const QString text = m_formatBox->currentText();
+    m_formatBox->clear();
+    m_formatBox->addItems(m_history->entries());
+    m_formatBox->setCurrentText(text);
 }
 
 void InterfacePage::rememberFormat(const QString& format) {
-    m_history.add(format);
+    m_history->add(format);
     showHistory();
 }
 
-void InterfacePage::Button5Click() {
+void InterfacePage::openDesigner() {
     if (!m_designer)
         m_designer =
             std::make_unique<FormatDesigner>(m_designerRows, m_host.clock(), m_locale, this);
@@ -102,21 +108,24 @@ void InterfacePage::Button5Click() {
     if (m_designer->exec() != QDialog::Accepted)
         return;
     m_formatItems = m_designer->formatItems();
-    FormatComboBox->setCurrentText(m_designer->joinedFormat());
+    m_formatBox->setCurrentText(m_designer->joinedFormat());
 }
 
-void InterfacePage::load(const Settings& s, int refreshMsecs) {
-    FormatComboBox->setCurrentText(s.TimeandDateFormat);
-    SmpleLabel->setText(m_host.clockText());
-    cbBlinkColon->setChecked(s.BlinkColon);
+void InterfacePage::load(const Settings& s) {
+    m_formatBox->setCurrentText(s.TimeandDateFormat);
+    m_sampleLabel->setText(m_host.clockText());
+    m_blinkColonBox->setChecked(s.BlinkColon);
     m_formatItems = s.FormatItems;
     m_themes->loadLook(s);
-    setSampleInterval(refreshMsecs);
+    setSampleInterval(m_host.refreshInterval());
 }
 
-void InterfacePage::store(Settings& s) const {
-    s.TimeandDateFormat = FormatComboBox->currentText();
-    s.BlinkColon = cbBlinkColon->isChecked();
+void InterfacePage::store(Settings& s) {
+    const QString format = m_formatBox->currentText();
+    if (format != s.TimeandDateFormat)
+        rememberFormat(format);
+    s.TimeandDateFormat = format;
+    s.BlinkColon = m_blinkColonBox->isChecked();
     s.FormatItems = m_formatItems;
     m_themes->store(s);
 }
@@ -126,17 +135,16 @@ void InterfacePage::setSampleInterval(int msecs) {
 }
 
 QString InterfacePage::sampleText() const {
-    return SmpleLabel->text();
+    return m_sampleLabel->text();
 }
 
 void InterfacePage::showSample() {
-    SmpleLabel->setText(FormatDateTime(FormatComboBox->currentText(),
-                                       DateTimeValues::FromQDateTime(m_host.clock().now()),
-                                       m_locale));
+    m_sampleLabel->setText(FormatDateTime(
+        m_formatBox->currentText(), DateTimeValues::FromQDateTime(m_host.clock().now()), m_locale));
 }
 
 bool InterfacePage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FormatComboBox || watched == FormatComboBox->lineEdit()) {
+    if (watched == m_formatBox || watched == m_formatBox->lineEdit()) {
         if (event->type() == QEvent::FocusIn)
             emit formatFocusChanged(true);
         else if (event->type() == QEvent::FocusOut)

@@ -2,43 +2,47 @@
 
 #include "format/FormatLocale.h"
 #include "format/FormatsFile.h"
+#include "options/OptionsPage.h"
 
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 
+class FormatDesigner;
 class FormatHistory;
 class OptionsHost;
-class QPushButton;
-class FormatDesigner;
-class ThemeControls;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-struct Settings;
+class QPushButton;
+class QSettings;
+class ThemeControls;
 
 // The Options dialog's Interface page: the clock's format with its history and a live sample,
 // the theme, and the blinking colon.
-class InterfacePage : public QWidget {
+class InterfacePage : public QWidget, public OptionsPage {
     Q_OBJECT
 
 public:
-    // `history` outlives the page; it is stored each time it changes.
-    InterfacePage(OptionsHost& host, FormatHistory& history, QWidget* parent = nullptr);
+    explicit InterfacePage(OptionsHost& host, QWidget* parent = nullptr);
     ~InterfacePage() override;
 
-    void load(const Settings& settings, int refreshMsecs);
-    void store(Settings& settings) const;
+    QString caption() const override { return QStringLiteral("interface"); }
+    QString hint() const override { return QStringLiteral("Interface settings"); }
+    QIcon icon() const override { return QIcon(QStringLiteral(":/icons/options/interface.png")); }
+    QString title() const override { return QStringLiteral("Interface"); }
+    QWidget* widget() override { return this; }
+    void load(const Settings& settings) override;
+    // A format new to the clock goes to the top of the history, which is stored at once.
+    void store(Settings& settings) override;
+    void hidden() override { m_sampleTimer.stop(); }
+    void saveAtExit() override;
 
     QStringList formatHistory() const;
-    // A format applied to the clock goes to the top of the history.
-    void rememberFormat(const QString& format);
-
     ThemeControls& themes() { return *m_themes; }
 
     // The sample follows the refresh interval being edited.
     void setSampleInterval(int msecs);
-    void stopSample() { m_sampleTimer.stop(); }
     QString sampleText() const;
 
 signals:
@@ -51,18 +55,20 @@ protected:
 private:
     void showSample();
     void showHistory();
-    void Button5Click();
+    void rememberFormat(const QString& format);
+    void openDesigner();
 
     OptionsHost& m_host;
     FormatLocale m_locale;
-    FormatHistory& m_history;
+    std::unique_ptr<QSettings> m_key; // the history is stored as it changes
+    std::unique_ptr<FormatHistory> m_history;
     QStringList m_formatItems;
     QList<FormatItemRow> m_designerRows;
     std::unique_ptr<FormatDesigner> m_designer;
-    QComboBox* FormatComboBox;
-    QPushButton* Button5;
+    QComboBox* m_formatBox;
+    QPushButton* m_designerButton;
     ThemeControls* m_themes;
-    QLabel* SmpleLabel;
-    QCheckBox* cbBlinkColon;
+    QLabel* m_sampleLabel;
+    QCheckBox* m_blinkColonBox;
     QTimer m_sampleTimer;
 };

@@ -1,16 +1,7 @@
 #include "options/OptionsDialog.h"
 
-#include "alarms/AlarmList.h"
-#include "format/FormatHistory.h"
-#include "options/AlarmsPage.h"
-#include "options/GeneralPage.h"
-#include "options/HotkeysPage.h"
-#include "options/InterfacePage.h"
-#include "options/InternetPage.h"
 #include "options/OptionsHost.h"
-#include "options/SoundsPage.h"
-#include "options/ThemeControls.h"
-#include "settings/SettingsStore.h"
+#include "options/OptionsPage.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -26,28 +17,12 @@
 
 namespace {
 
-struct PageButton {
-    const char* caption;
-    const char* hint;
-    const char* title; // over the page
-    const char* icon;
-};
-
-constexpr PageButton PageButtons[] = {
-    {"general", "General settings", "General", "general"},
-    {"interface", "Interface settings", "Interface", "interface"},
-    {"sounds", "Sound options", "Sounds", "sounds"},
-    {"alarms", "Alarms and remainders", "Alarms", "alarms"},
-    {"internet", "Adjust time via Internet", "Internet", "internet"},
-    {"hotkeys", "System hotkeys", "", "hotkeys"},
-};
-
 // A page under its title.
-QWidget* Titled(const char* title, QWidget* page) {
+QWidget* Titled(const QString& title, QWidget* page) {
     auto* frame = new QWidget;
     auto* layout = new QVBoxLayout(frame);
-    if (*title) {
-        auto* label = new QLabel(QString::fromLatin1(title), frame);
+    if (!title.isEmpty()) {
+        auto* label = new QLabel(title, frame);
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
@@ -59,21 +34,14 @@ QWidget* Titled(const char* title, QWidget* page) {
 
 } // namespace
 
-OptionsDialog::OptionsDialog(OptionsHost& host, QWidget* parent)
-    : QDialog(parent), m_host(host), m_key(SettingsStore::OpenKey()),
-      m_history(std::make_unique<FormatHistory>(*m_key)), m_internetSettings(host.settings()),
-      m_general(new GeneralPage), m_interface(new InterfacePage(host, *m_history)),
-      m_sounds(new SoundsPage(host)),
-      m_alarms(new AlarmsPage(host.alarmList(), host.alarmEditing())),
-      m_internet(new InternetPage(m_internetSettings)), m_hotkeys(new HotkeysPage) {
+OptionsDialog::OptionsDialog(OptionsHost& host, const std::vector<OptionsPage*>& pages,
+                             QWidget* parent)
+    : QDialog(parent), m_host(host), m_pages(pages) {
     setWindowTitle(QStringLiteral("Options"));
+    // The pages, the buttons, then the page bar: the order Tab goes through them.
     m_stack = new QStackedWidget(this);
-    m_stack->addWidget(Titled(PageButtons[General].title, m_general));
-    m_stack->addWidget(Titled(PageButtons[Interface].title, m_interface));
-    m_stack->addWidget(Titled(PageButtons[Sounds].title, m_sounds));
-    m_stack->addWidget(Titled(PageButtons[Alarms].title, m_alarms));
-    m_stack->addWidget(Titled(PageButtons[Internet].title, m_internet));
-    m_stack->addWidget(Titled(PageButtons[Hotkeys].title, m_hotkeys));
+    for (OptionsPage* page : m_pages)
+        m_stack->addWidget(Titled(page->title(), page->widget()));
 
     auto* buttons = new QDialogButtonBox(this);
     m_ok = buttons->addButton(QDialogButtonBox::Ok);
@@ -82,28 +50,18 @@ OptionsDialog::OptionsDialog(OptionsHost& host, QWidget* parent)
     m_apply = buttons->addButton(QStringLiteral("&Apply"), QDialogButtonBox::ApplyRole);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        ApplyButtonClick();
+        apply();
         accept();
     });
-    connect(buttons, &QDialogButtonBox::rejected, this, &OptionsDialog::CancelBtnClick);
+    connect(buttons, &QDialogButtonBox::rejected, this, &OptionsDialog::cancel);
     connect(help, &QPushButton::clicked, this, [this] { m_host.openHelp(); });
-    connect(m_apply, &QPushButton::clicked, this, [this] { ApplyButtonClick(); });
-    connect(&m_interface->themes(), &ThemeControls::themeChosen, this,
-            [this] { ApplyButtonClick(true); });
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { m_host.openHelp(); });
+    connect(m_apply, &QPushButton::clicked, this, [this] { apply(); });
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, this, [this] { m_host.openHelp(); });
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
-    connect(next, &QShortcut::activated, this, &OptionsDialog::nexttab1Click);
+    connect(next, &QShortcut::activated, this, &OptionsDialog::showNextPage);
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
-    connect(previous, &QShortcut::activated, this, &OptionsDialog::prevtab1Click);
-
-    // Enter in the format box applies instead of closing.
-    connect(m_interface, &InterfacePage::formatFocusChanged, this, [this](bool focused) {
-        m_apply->setDefault(focused);
-        m_ok->setDefault(!focused);
-    });
-    connect(m_general, &GeneralPage::refreshIntervalChanged, m_interface,
-            &InterfacePage::setSampleInterval);
+    connect(previous, &QShortcut::activated, this, &OptionsDialog::showPreviousPage);
 
     auto* top = new QHBoxLayout;
     top->addWidget(makePageBar());
@@ -111,10 +69,7 @@ OptionsDialog::OptionsDialog(OptionsHost& host, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addWidget(buttons);
-
-    m_general->loadOnce(host.settings());
-    m_internet->LoadInternetPage();
-    showPage(General);
+    showPage(0);
 }
 
 OptionsDialog::~OptionsDialog() = default;
@@ -129,13 +84,13 @@ QWidget* OptionsDialog::makePageBar() {
     font.setPixelSize(9);
     font.setBold(true);
     font.setUnderline(true);
-    for (int page = 0; page < PageCount; ++page) {
-        const PageButton& info = PageButtons[page];
+    for (int index = 0; index < pageCount(); ++index) {
+        const OptionsPage& page = *m_pages[size_t(index)];
         auto* button = new QToolButton(bar);
-        button->setText(QString::fromLatin1(info.caption));
-        button->setToolTip(QString::fromLatin1(info.hint));
-        button->setAccessibleName(QString::fromLatin1(info.hint));
-        button->setIcon(QIcon(QStringLiteral(":/icons/options/%1.png").arg(info.icon)));
+        button->setText(page.caption());
+        button->setToolTip(page.hint());
+        button->setAccessibleName(page.hint());
+        button->setIcon(page.icon());
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFixedSize(53, 53);
@@ -143,12 +98,17 @@ QWidget* OptionsDialog::makePageBar() {
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
-        m_pageButtons->addButton(button, page);
+        m_pageButtons->addButton(button, index);
         layout->addWidget(button);
     }
     layout->addStretch(1);
     connect(m_pageButtons, &QButtonGroup::idClicked, this, &OptionsDialog::showPage);
     return bar;
+}
+
+int OptionsDialog::indexOf(const OptionsPage& page) const {
+    const auto it = std::find(m_pages.begin(), m_pages.end(), &page);
+    return it == m_pages.end() ? -1 : int(it - m_pages.begin());
 }
 
 void OptionsDialog::showPage(int page) {
@@ -167,82 +127,65 @@ void OptionsDialog::showPage(int page) {
     }
 }
 
-void OptionsDialog::nexttab1Click() {
+void OptionsDialog::showNextPage() {
     showPage((m_page + 1) % m_stack->count());
 }
 
-void OptionsDialog::prevtab1Click() {
+void OptionsDialog::showPreviousPage() {
     showPage((m_page + m_stack->count() - 1) % m_stack->count());
 }
 
 void OptionsDialog::showEvent(QShowEvent* event) {
-    FormActivate();
+    for (OptionsPage* page : m_pages)
+        page->load(m_host.settings());
     QDialog::showEvent(event);
 }
 
 void OptionsDialog::hideEvent(QHideEvent* event) {
-    m_interface->stopSample();
+    for (OptionsPage* page : m_pages)
+        page->hidden();
     QDialog::hideEvent(event);
 }
 
 void OptionsDialog::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
-        CancelBtnClick();
+        cancel();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-void OptionsDialog::CancelBtnClick() {
-    m_host.alarmList().assign(AlarmSnapshot);
+void OptionsDialog::cancel() {
+    for (OptionsPage* page : m_pages)
+        page->cancel();
     reject();
 }
 
-void OptionsDialog::FormActivate() {
-    const Settings& s = m_host.settings();
-    m_sounds->load(s);
-    m_general->load(s, m_host.isLocked(), m_host.isHidden(), m_host.priorityIndex());
-    m_interface->load(s, m_host.refreshInterval());
-    m_alarms->load(s);
-    m_alarms->ShowAlarmInfo();
-    AlarmSnapshot = m_host.alarmList().records();
-    m_hotkeys->LoadHotkeysPage(s);
+void OptionsDialog::setApplyByEnter(bool applyByEnter) {
+    m_apply->setDefault(applyByEnter);
+    m_ok->setDefault(!applyByEnter);
 }
 
 void OptionsDialog::SaveLists() {
-    m_internet->SaveServerList();
-    m_history->save();
+    for (OptionsPage* page : m_pages)
+        page->saveAtExit();
 }
 
-void OptionsDialog::StoreInternetSettings(Settings& into) {
-    m_internet->StoreInternetSettings();
-    const Settings& page = m_internetSettings;
-    into.server = page.server;
-    into.server_id = page.server_id;
-    into.port = page.port;
-    into.use_SNTP = page.use_SNTP;
-    into.inet_timeout = page.inet_timeout;
-    into.inet_enabled = page.inet_enabled;
-    into.inet_when = page.inet_when;
-    into.inet_time = page.inet_time;
-    into.inet_onstart = page.inet_onstart;
+void OptionsDialog::apply() {
+    apply(false);
 }
 
-void OptionsDialog::ApplyButtonClick(bool themeSelection) {
+void OptionsDialog::tryTheme() {
+    apply(true);
+}
+
+void OptionsDialog::apply(bool themeTrial) {
     Settings edited = m_host.settings();
-    const QString previousFormat = edited.TimeandDateFormat;
-    m_general->store(edited);
-    m_interface->store(edited);
-    m_sounds->storeSwitches(edited);
-    m_alarms->store(edited);
-    if (edited.TimeandDateFormat != previousFormat)
-        m_interface->rememberFormat(edited.TimeandDateFormat);
-    edited.HotKeys = m_hotkeys->hotkeysEnabled();
-    const HotkeysPage::HotkeyWords words = m_hotkeys->hotkeyWords();
-    std::copy(words.begin(), words.end(), edited.HotKeyTable.begin());
-    if (!themeSelection) {
-        m_sounds->storeFiles(edited);
-        StoreInternetSettings(edited);
+    for (OptionsPage* page : m_pages) {
+        if (themeTrial)
+            page->storeForTrial(edited);
+        else
+            page->store(edited);
     }
-    m_host.ApplyOptions(edited, m_general->hiddenChecked(), !themeSelection);
+    m_host.ApplyOptions(edited, !themeTrial);
 }

@@ -14,33 +14,33 @@
 ThemeControls::ThemeControls(OptionsHost& host, QWidget* parent)
     : QWidget(parent), m_host(host), m_store(host.folder()),
       m_editor(std::make_unique<ThemeEditor>(host.programFolder(), this)) {
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setMaxVisibleItems(10);
-    ComboBox2->addItems(m_store.names());
+    m_themeBox = new QComboBox(this);
+    m_themeBox->setObjectName(QStringLiteral("ComboBox2"));
+    m_themeBox->setMaxVisibleItems(10);
+    m_themeBox->addItems(m_store.names());
     auto* label = new QLabel(QStringLiteral("&Theme:"), this);
-    label->setBuddy(ComboBox2);
+    label->setBuddy(m_themeBox);
     auto* newButton = new QPushButton(QStringLiteral("&New..."), this);
     newButton->setObjectName(QStringLiteral("Button4"));
-    Button3 = new QPushButton(QStringLiteral("&Edit..."), this);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setToolTip(QStringLiteral("Click to modify selected Theme"));
+    m_editButton = new QPushButton(QStringLiteral("&Edit..."), this);
+    m_editButton->setObjectName(QStringLiteral("Button3"));
+    m_editButton->setToolTip(QStringLiteral("Click to modify selected Theme"));
     auto* deleteButton = new QPushButton(QStringLiteral("Delete"), this);
     deleteButton->setObjectName(QStringLiteral("btDelete"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label);
-    layout->addWidget(ComboBox2, 1);
+    layout->addWidget(m_themeBox, 1);
     layout->addWidget(newButton);
-    layout->addWidget(Button3);
+    layout->addWidget(m_editButton);
     layout->addWidget(deleteButton);
 
     m_themeId = host.settings().theme_id;
-    ComboBox2->setCurrentIndex(indexOf(m_themeId));
-    Button3->setEnabled(ComboBox2->currentIndex() >= 0);
-    connect(ComboBox2, qOverload<int>(&QComboBox::activated), this, [this] {
-        ComboBox2Change();
-        ComboBox2Click();
+    m_themeBox->setCurrentIndex(indexOf(m_themeId));
+    m_editButton->setEnabled(m_themeBox->currentIndex() >= 0);
+    connect(m_themeBox, qOverload<int>(&QComboBox::activated), this, [this] {
+        followSelection();
+        tryChosenTheme();
     });
     connect(newButton, &QPushButton::clicked, this, [this] {
         if (!runEditor())
@@ -50,11 +50,11 @@ ThemeControls::ThemeControls(OptionsHost& host, QWidget* parent)
         if (!name.isEmpty())
             NewTheme(name);
     });
-    connect(Button3, &QPushButton::clicked, this, [this] {
+    connect(m_editButton, &QPushButton::clicked, this, [this] {
         if (runEditor())
             EditTheme();
     });
-    connect(deleteButton, &QPushButton::clicked, this, &ThemeControls::btDeleteClick);
+    connect(deleteButton, &QPushButton::clicked, this, &ThemeControls::deleteTheme);
     connect(m_editor.get(), &ThemeEditor::fontApplied, this,
             [this](const QFont& font, const QColor& color) { m_host.applyClockFont(font, color); });
 }
@@ -63,13 +63,13 @@ ThemeControls::~ThemeControls() = default;
 
 QStringList ThemeControls::themeNames() const {
     QStringList names;
-    for (int i = 0; i < ComboBox2->count(); ++i)
-        names << ComboBox2->itemText(i);
+    for (int i = 0; i < m_themeBox->count(); ++i)
+        names << m_themeBox->itemText(i);
     return names;
 }
 
 int ThemeControls::indexOf(const QString& name) const {
-    return ComboBox2->findText(name, Qt::MatchFixedString); // without regard to case
+    return m_themeBox->findText(name, Qt::MatchFixedString); // without regard to case
 }
 
 void ThemeControls::loadLook(const Settings& settings) {
@@ -81,13 +81,13 @@ void ThemeControls::store(Settings& settings) const {
     settings.theme_id = m_themeId;
 }
 
-void ThemeControls::ComboBox2Change() {
-    Button3->setEnabled(indexOf(ComboBox2->currentText()) >= 0);
-    m_themeId = ComboBox2->currentText();
+void ThemeControls::followSelection() {
+    m_editButton->setEnabled(indexOf(m_themeBox->currentText()) >= 0);
+    m_themeId = m_themeBox->currentText();
 }
 
-void ThemeControls::ComboBox2Click() {
-    m_editor->setLook(m_store.read(ComboBox2->currentText()));
+void ThemeControls::tryChosenTheme() {
+    m_editor->setLook(m_store.read(m_themeBox->currentText()));
     emit themeChosen();
 }
 
@@ -113,27 +113,27 @@ bool ThemeControls::SaveTheme(const QString& name) {
 void ThemeControls::NewTheme(const QString& name) {
     if (!SaveTheme(name) || indexOf(name) >= 0)
         return; // an existing theme is overwritten without changing the selection
-    ComboBox2->addItem(name);
-    ComboBox2->model()->sort(0);
-    ComboBox2->setCurrentIndex(indexOf(name));
-    ComboBox2Change();
-    ComboBox2Click();
+    m_themeBox->addItem(name);
+    m_themeBox->model()->sort(0);
+    m_themeBox->setCurrentIndex(indexOf(name));
+    followSelection();
+    tryChosenTheme();
 }
 
 void ThemeControls::EditTheme() {
-    if (ComboBox2->currentIndex() < 0 || !SaveTheme(ComboBox2->currentText()))
+    if (m_themeBox->currentIndex() < 0 || !SaveTheme(m_themeBox->currentText()))
         return;
-    ComboBox2Change();
-    ComboBox2Click();
+    followSelection();
+    tryChosenTheme();
 }
 
-void ThemeControls::btDeleteClick() {
-    const int index = ComboBox2->currentIndex();
+void ThemeControls::deleteTheme() {
+    const int index = m_themeBox->currentIndex();
     if (index >= 0) {
-        m_store.remove(ComboBox2->currentText());
-        ComboBox2->removeItem(index);
-        ComboBox2->setCurrentIndex(qMin(index, ComboBox2->count() - 1));
+        m_store.remove(m_themeBox->currentText());
+        m_themeBox->removeItem(index);
+        m_themeBox->setCurrentIndex(qMin(index, m_themeBox->count() - 1));
     }
-    ComboBox2Change();
-    ComboBox2Click();
+    followSelection();
+    tryChosenTheme();
 }

@@ -29,17 +29,17 @@ public:
 
     QStringList themeNames() const;
     // The steps of choosing, New, Edit and Delete; New and Edit run the editor first.
-    void ComboBox2Click();
+    void tryChosenTheme();
     void NewTheme(const QString& name);
     void EditTheme();
-    void btDeleteClick();
+    void deleteTheme();
 
 signals:
     // A theme was chosen: the dialog applies it without saving.
     void themeChosen();
 
 private:
-    void ComboBox2Change();
+    void followSelection();
     bool runEditor();
     bool SaveTheme(const QString& name);
     int indexOf(const QString& name) const;
@@ -47,7 +47,7 @@ private:
     OptionsHost& m_host;
     ThemeStore m_store;
     std::unique_ptr<ThemeEditor> m_editor;
-    QComboBox* ComboBox2;
-    QPushButton* Button3; // Edit
+    QComboBox* m_themeBox;
+    QPushButton* m_editButton;
     QString m_themeId;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "settings/HotkeyWords.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTime>
-#include <array>
 
 // Every setting of the program, named after its stored value, with its default. The clock window
 // holds one of these; settings that belong to windows not built yet are simply carried along, so
@@ -56,7 +57,7 @@ struct Settings {
     bool TimerVisible = false;
     bool CoolBarVisible = true;
     bool HotKeys = true;
-    std::array<int, 14> HotKeyTable{}; // "HotKey0" to "HotKey13", shortcut words, 0 = none
+    HotkeyWords HotKeyTable{};
     bool ShowHotkeysHint = true;
     bool StartWithWindows = true;
 

@@ -1,6 +1,6 @@
 // The "Servers" value: the time-server history of the Internet page.
 #include "StoredValue.h"
-#include "options/TimeServerList.h"
+#include "nettime/TimeServerList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QStringList servers = TimeServerList::FromStoredValue(StoredValue(data, size));

@@ -86,7 +86,7 @@ private slots:
     // Each of the fourteen hotkeys leads to one command, the table's order being the menu's.
     void hotkeyTable() {
         QStringList captions;
-        for (int n = 0; n < CommandTable::HotkeyCount; ++n) {
+        for (int n = 0; n < HotkeyCount; ++n) {
             const CommandInfo* row = CommandTable::hotkeyCommand(n);
             QVERIFY(row);
             captions << QString::fromUtf8(row->name);

@@ -1,6 +1,6 @@
-#include "options/HotkeyEdit.h"
-#include "options/HotkeyKeys.h"
-#include "options/HotkeysPage.h"
+#include "app/HotkeyEdit.h"
+#include "app/HotkeyKeys.h"
+#include "app/HotkeysPage.h"
 #include "settings/Settings.h"
 #include "settings/ShortcutWords.h"
 
@@ -96,7 +96,7 @@ void TestHotkeysPage::capture() {
     QFETCH(QString, text);
 
     HotkeysPage page;
-    page.LoadHotkeysPage(Settings());
+    page.load(Settings());
     HotkeyEdit* box = edit(page, index);
     QSignalSpy changed(box, &HotkeyEdit::wordChanged);
     QTest::keyClick(box, Qt::Key(key), modifiers);
@@ -151,7 +151,7 @@ void TestHotkeysPage::refusals() {
     HotkeysPage page;
     Settings settings;
     settings.HotKeyTable[size_t(index)] = 0x607B;
-    page.LoadHotkeysPage(settings);
+    page.load(settings);
     HotkeyEdit* box = edit(page, index);
     QSignalSpy changed(box, &HotkeyEdit::wordChanged);
     QTest::keyClick(box, Qt::Key(key), modifiers);
@@ -175,7 +175,7 @@ void TestHotkeysPage::clearAndModifierKeys() {
     Settings settings;
     settings.HotKeyTable[3] = 0xC043;
     settings.HotKeyTable[4] = 0xC044;
-    page.LoadHotkeysPage(settings);
+    page.load(settings);
 
     HotkeyEdit* box = edit(page, 3);
     QTest::keyClick(box, Qt::Key_Control, Qt::ControlModifier); // a modifier alone waits
@@ -191,10 +191,10 @@ void TestHotkeysPage::clearAndModifierKeys() {
 void TestHotkeysPage::loadAndGiveBack() {
     Settings settings;
     settings.HotKeys = false;
-    for (int n = 0; n < HotkeysPage::HotkeyCount; ++n)
+    for (int n = 0; n < HotkeyCount; ++n)
         settings.HotKeyTable[size_t(n)] = n % 3 ? 0x6070 + n : 0;
     HotkeysPage page;
-    page.LoadHotkeysPage(settings);
+    page.load(settings);
     QCOMPARE(page.hotkeysEnabled(), false);
     QCOMPARE(page.hotkeyWords(), settings.HotKeyTable);
     QCOMPARE(shownText(edit(page, 1)), QStringLiteral("Shift+Ctrl+F2"));
@@ -204,7 +204,7 @@ void TestHotkeysPage::loadAndGiveBack() {
     QTest::keyClick(edit(page, 0), Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(page.hotkeyWords()[0], 0xC04F);
 
-    page.LoadHotkeysPage(settings); // every activation reloads
+    page.load(settings); // every activation reloads
     QCOMPARE(page.hotkeysEnabled(), false);
     QCOMPARE(page.hotkeyWords(), settings.HotKeyTable);
 }
@@ -215,7 +215,7 @@ void TestHotkeysPage::labels() {
         "Adjust Date/Time:", "Exit:",      "5 min:",     "10 min:",   "15 min:",
         "20 min:",           "30 min:",    "45 min:",    "1 hour:"};
     HotkeysPage page;
-    QStringList found(HotkeysPage::HotkeyCount);
+    QStringList found(HotkeyCount);
     const QList<QLabel*> labels = page.findChildren<QLabel*>();
     for (QLabel* label : labels) {
         if (auto* box = qobject_cast<HotkeyEdit*>(label->buddy()))
@@ -230,20 +230,20 @@ void TestHotkeysPage::keyboard() {
     QDialog dialog;
     auto* page = new HotkeysPage(&dialog);
     (new QVBoxLayout(&dialog))->addWidget(page);
-    page->LoadHotkeysPage(Settings());
+    page->load(Settings());
     dialog.show();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto* enable = page->findChild<QCheckBox*>(QStringLiteral("cbEnableHotkeys"));
     enable->setFocus();
     QTRY_VERIFY_WITH_TIMEOUT(enable->hasFocus(), 20000);
-    for (int n = 0; n < HotkeysPage::HotkeyCount; ++n) {
+    for (int n = 0; n < HotkeyCount; ++n) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), edit(*page, n));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), edit(*page, HotkeysPage::HotkeyCount - 2));
-    QCOMPARE(page->hotkeyWords(), HotkeysPage::HotkeyWords{});
+    QCOMPARE(QApplication::focusWidget(), edit(*page, HotkeyCount - 2));
+    QCOMPARE(page->hotkeyWords(), HotkeyWords{});
 
     QSignalSpy rejected(&dialog, &QDialog::rejected);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -1,6 +1,6 @@
-#include "options/BuiltInTimeServers.h"
-#include "options/InternetPage.h"
-#include "options/TimeServerList.h"
+#include "nettime/BuiltInTimeServers.h"
+#include "nettime/InternetPage.h"
+#include "nettime/TimeServerList.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextLines.h"
@@ -106,14 +106,13 @@ void TestInternetPage::historyRules() {
     settings.server = QStringLiteral("keep.me");
     settings.server_id = 99; // beyond the list: nothing selected
     InternetPage page(settings);
-    page.LoadInternetPage();
     auto* box = child<QComboBox>(page, "ComboBox1");
     if (selected >= 0)
         box->setCurrentIndex(selected);
     else
         box->setEditText(typed);
 
-    page.StoreInternetSettings();
+    page.store(settings);
     QCOMPARE(page.serverList(), after);
     QCOMPARE(settings.server_id, serverId);
     QCOMPARE(settings.server, server);
@@ -121,7 +120,7 @@ void TestInternetPage::historyRules() {
     QCOMPARE(box->currentText(), server == QLatin1String("keep.me") ? QString() : server);
 
     // Storing again changes nothing: no duplicate, and the entry is now selected.
-    page.StoreInternetSettings();
+    page.store(settings);
     QCOMPARE(page.serverList(), after.size() == 20 ? after.mid(0, 19) : after);
     QCOMPARE(settings.server, server);
 }
@@ -129,19 +128,18 @@ void TestInternetPage::historyRules() {
 void TestInternetPage::listWrittenOnlyWhenChanged() {
     Settings settings;
     InternetPage page(settings);
-    page.LoadInternetPage();
     QCOMPARE(page.serverList(), BuiltInTimeServers());
     QVERIFY(BuiltInTimeServers().size() <= TimeServerList::MaxEntries);
 
     // The built-in list shrinks by one each store until fewer than twenty remain.
     for (qsizetype size = BuiltInTimeServers().size(); size >= TimeServerList::HistoryLimit;
          --size) {
-        page.StoreInternetSettings();
+        page.store(settings);
         QCOMPARE(page.serverList().size(), size - 1);
         QCOMPARE(TextLines::Split(readServers().toByteArray()), page.serverList());
     }
     storeServers(QVariant());
-    page.StoreInternetSettings();
+    page.store(settings);
     QCOMPARE(page.serverList().size(), TimeServerList::HistoryLimit - 1);
     QVERIFY(!readServers().isValid());
 
@@ -175,7 +173,6 @@ void TestInternetPage::storedServers() {
     storeServers(stored);
     Settings settings;
     InternetPage page(settings);
-    page.LoadInternetPage();
     QCOMPARE(page.serverList(), expected);
 }
 
@@ -199,17 +196,16 @@ void TestInternetPage::serverIdSelectsEntry() {
     settings.server = QStringLiteral("mine.example");
     settings.server_id = serverId;
     InternetPage page(settings);
-    page.LoadInternetPage();
     auto* box = child<QComboBox>(page, "ComboBox1");
     QCOMPARE(box->currentIndex(), selected);
     QCOMPARE(box->currentText(), shown);
+    page.store(settings);
     QCOMPARE(settings.server, shown);
 }
 
 void TestInternetPage::enablingRule() {
     Settings settings;
     InternetPage page(settings);
-    page.LoadInternetPage();
     auto* schedule = child<QCheckBox>(page, "CheckBox5");
     QWidget* scheduleControls[] = {child<QGroupBox>(page, "RadioGroup1"),
                                    child<QTimeEdit>(page, "DateTimePicker1"),
@@ -230,7 +226,6 @@ void TestInternetPage::enablingRule() {
 
     settings.inet_enabled = true;
     InternetPage enabledPage(settings);
-    enabledPage.LoadInternetPage();
     QVERIFY(child<QGroupBox>(enabledPage, "RadioGroup1")->isEnabled());
 }
 
@@ -238,7 +233,6 @@ void TestInternetPage::storesControls() {
     Settings settings;
     settings.inet_when = 9; // out of range: the first choice
     InternetPage page(settings);
-    page.LoadInternetPage();
     QCOMPARE(child<QLineEdit>(page, "Edit5")->text(), QStringLiteral("37"));
     QVERIFY(child<QLineEdit>(page, "Edit5")->isHidden());
 
@@ -249,7 +243,7 @@ void TestInternetPage::storesControls() {
     page.findChildren<QRadioButton*>().at(3)->setChecked(true);
     child<QTimeEdit>(page, "DateTimePicker1")->setTime(QTime(6, 45));
     child<QCheckBox>(page, "cbOnStartup")->setChecked(true);
-    page.StoreInternetSettings();
+    page.store(settings);
 
     QCOMPARE(settings.port, 1037);
     QCOMPARE(settings.inet_timeout, 2500);
@@ -263,22 +257,18 @@ void TestInternetPage::storesControls() {
 void TestInternetPage::synchronizeNow() {
     Settings settings;
     InternetPage page(settings);
-    page.LoadInternetPage();
     auto* button = child<QPushButton>(page, "Button2");
     QVERIFY(!button->isEnabled());
 
     page.setSynchronizeEnabled(true);
-    child<QSpinBox>(page, "edTimeOut")->setValue(1500);
     QSignalSpy requested(&page, &InternetPage::synchronizeRequested);
     button->click();
     QCOMPARE(requested.count(), 1);
-    QCOMPARE(settings.inet_timeout, 1500); // stored before the request
 }
 
 void TestInternetPage::labelsAndKeyboard() {
     Settings settings;
     InternetPage page(settings);
-    page.LoadInternetPage();
     const QList<QLabel*> labels = page.findChildren<QLabel*>();
     for (QLabel* label : labels) {
         if (label->text().endsWith(u':'))

@@ -3,13 +3,13 @@
 #include "WhenModal.h"
 #include "alarms/AlarmEditor.h"
 #include "alarms/AlarmList.h"
+#include "alarms/AlarmsPage.h"
 #include "app/ClockSession.h"
-#include "options/AlarmsPage.h"
-#include "options/GeneralPage.h"
+#include "chimes/SoundFileDialog.h"
+#include "chimes/SoundsPage.h"
 #include "options/InterfacePage.h"
 #include "options/OptionsDialog.h"
-#include "options/SoundFileDialog.h"
-#include "options/SoundsPage.h"
+#include "options/SecondsText.h"
 #include "options/ThemeControls.h"
 #include "settings/SettingsStore.h"
 
@@ -24,6 +24,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSlider>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QtTest>
 
 // The Options dialog on the offscreen platform, with a clock session on the fake platform.
@@ -67,14 +69,14 @@ class TestOptionsDialog : public QObject {
     OptionsDialog& dialogWithNewAlarm() {
         OptionsDialog& dialog = start().options();
         dialog.show();
-        dialog.showPage(OptionsDialog::Alarms);
+        dialog.showPage(dialog.indexOf(m_session->alarmsPage()));
         onEditor([](AlarmEditor& e) { editorButton(e, "Button1"); });
         onPage<QPushButton>("Button1")->click();
         return dialog;
     }
     // A control of the Alarms page (other windows reuse some of its names).
     template <typename T> T* onPage(const char* name) {
-        T* widget = m_session->options().alarms().findChild<T*>(QString::fromLatin1(name));
+        T* widget = m_session->alarmsPage().findChild<T*>(QString::fromLatin1(name));
         if (!widget)
             qWarning("no %s on the Alarms page", name);
         return widget;
@@ -95,7 +97,7 @@ private slots:
         editOptions([this] { find<QComboBox>("FormatComboBox")->setCurrentText("hh:mm"); });
         QCOMPARE(session.window().clockText(), QString("14:00"));
         QCOMPARE(StoredOption("TimeandDateFormat"), QString("hh:mm"));
-        QCOMPARE(session.options().interfacePage().formatHistory().first(), QString("hh:mm"));
+        QCOMPARE(session.interfacePage().formatHistory().first(), QString("hh:mm"));
         QVERIFY(!session.commands().dialogBusy());
     }
 
@@ -137,13 +139,13 @@ private slots:
         ini.close();
         ClockSession& session = start();
         QTRY_VERIFY(session.window().isVisible());
-        ThemeControls& themes = session.options().interfacePage().themes();
+        ThemeControls& themes = session.interfacePage().themes();
         QCOMPARE(themes.themeNames(), QStringList{"Red"});
         session.options().show();
         auto* combo = find<QComboBox>("ComboBox2");
         combo->setCurrentIndex(0);
         find<QComboBox>("Edit2")->setCurrentText("OTHER.WAV"); // not applied by a theme
-        themes.ComboBox2Click();
+        themes.tryChosenTheme();
         QCOMPARE(session.settings().FColor, 255);
         QVERIFY(session.settings().FileName1.isEmpty());
         QCOMPARE(session.window().face().look().fontColor, QColor(Qt::red));
@@ -151,7 +153,7 @@ private slots:
         themes.NewTheme("red"); // the same name in another case: overwritten, listed once
         QCOMPARE(themes.themeNames(), QStringList{"Red"});
 
-        themes.btDeleteClick();
+        themes.deleteTheme();
         QVERIFY(themes.themeNames().isEmpty());
         QCOMPARE(session.settings().FSize, 14);
         QCOMPARE(session.settings().Color, 0xFF0000);
@@ -159,15 +161,38 @@ private slots:
         session.options().reject();
     }
 
+    // The pages the session registers stand in the page bar in this order, each under its title.
+    void pagesInOrder() {
+        OptionsDialog& dialog = start().options();
+        QStringList buttons;
+        for (const QToolButton* button : dialog.findChildren<QToolButton*>())
+            if (button->isCheckable())
+                buttons << button->text() + '|' + button->toolTip();
+        QCOMPARE(buttons,
+                 (QStringList{"general|General settings", "interface|Interface settings",
+                              "sounds|Sound options", "alarms|Alarms and remainders",
+                              "internet|Adjust time via Internet", "hotkeys|System hotkeys"}));
+        QStringList titles;
+        for (int page = 0; page < dialog.pageCount(); ++page) {
+            dialog.showPage(page);
+            const QLabel* title =
+                dialog.findChild<QStackedWidget*>()->currentWidget()->findChild<QLabel*>(
+                    QString(), Qt::FindDirectChildrenOnly);
+            titles << (title ? title->text() : QString());
+        }
+        QCOMPARE(titles, (QStringList{"General", "Interface", "Sounds", "Alarms", "Internet", ""}));
+        QCOMPARE(dialog.indexOf(m_session->alarmsPage()), 3);
+    }
+
     void pagesWrapAndBoxesDepend() {
         ClockSession& session = start();
         OptionsDialog& dialog = session.options();
         dialog.show();
-        QCOMPARE(dialog.currentPage(), int(OptionsDialog::General));
-        dialog.prevtab1Click();
-        QCOMPARE(dialog.currentPage(), int(OptionsDialog::Hotkeys));
-        dialog.nexttab1Click();
-        QCOMPARE(dialog.currentPage(), int(OptionsDialog::General));
+        QCOMPARE(dialog.currentPage(), 0);
+        dialog.showPreviousPage();
+        QCOMPARE(dialog.currentPage(), dialog.pageCount() - 1);
+        dialog.showNextPage();
+        QCOMPARE(dialog.currentPage(), 0);
 
         auto* tray = find<QCheckBox>("CheckShowTrayIcon");
         auto* hidden = find<QCheckBox>("cbHidden");
@@ -183,9 +208,9 @@ private slots:
     }
 
     void labelsAndSoundNames() {
-        QCOMPARE(GeneralPage::SecondsText(0.5), QString("0.5 sec"));
-        QCOMPARE(GeneralPage::SecondsText(5), QString("5.0 sec"));
-        QCOMPARE(GeneralPage::SecondsText(20 / 10.0), QString("2.0 sec"));
+        QCOMPARE(SecondsText(0.5), QString("0.5 sec"));
+        QCOMPARE(SecondsText(5), QString("5.0 sec"));
+        QCOMPARE(SecondsText(20 / 10.0), QString("2.0 sec"));
         const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
         QCOMPARE(SoundNameFor(folder + "/CHIME.WAV", folder), QString("CHIME.WAV"));
         QCOMPARE(SoundNameFor("/usr/share/sounds/x.wav", folder),
@@ -294,7 +319,7 @@ private slots:
     void alarmListWhileEditing() {
         OptionsDialog& dialog = start().options();
         dialog.show();
-        dialog.showPage(OptionsDialog::Alarms);
+        dialog.showPage(dialog.indexOf(m_session->alarmsPage()));
         auto* view = onPage<QListView>("ListBox1");
         QPalette yellow = view->palette();
         yellow.setColor(QPalette::Base, Qt::yellow);

@@ -1,12 +1,16 @@
 #include "FakePlatform.h"
 #include "StoredOptions.h"
 #include "app/ClockSession.h"
+#include "nettime/InternetPage.h"
 #include "nettime/SyncWindow.h"
-#include "options/InternetPage.h"
 #include "options/OptionsDialog.h"
 #include "settings/SettingsStore.h"
+#include "settings/TextLines.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QtTest>
 
 namespace {
@@ -50,12 +54,24 @@ class TestSyncSchedule : public QObject {
         m_session = std::make_unique<ClockSession>(m_fakes->platform);
         m_watcher = std::make_unique<SyncWindowWatcher>(m_session->syncWindow());
     }
-    // One tick of the check at `now`; how many sessions it opened.
+    // One tick of the check at `now`; how many sessions it opened. The tick only opens the
+    // window: here it is waited for until it has closed again.
     int CheckAt(const QDateTime& now) {
         m_fakes->clock->set(now);
         const int before = m_watcher->shown;
         m_session->schedule().checkDue();
-        return m_watcher->shown - before;
+        const int opened = m_watcher->shown - before;
+        if (opened)
+            SyncWindowClosed();
+        return opened;
+    }
+    bool SyncWindowClosed() {
+        return QTest::qWaitFor([this] { return !m_session->syncWindow().isVisible(); });
+    }
+    static bool OptionsDialogMade() {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(),
+                           [](QWidget* w) { return qobject_cast<OptionsDialog*>(w); });
     }
 
 private slots:
@@ -140,9 +156,8 @@ private slots:
         StoreOption("inet_when", "0");
         Start(At(16, 10, 20));
         QVERIFY(m_session->schedule().isChecking());
-        OptionsDialog& options = m_session->options();
-        options.internet().findChild<QCheckBox*>("CheckBox5")->setChecked(false);
-        options.ApplyButtonClick();
+        m_session->internetPage().findChild<QCheckBox*>("CheckBox5")->setChecked(false);
+        m_session->options().apply();
         QVERIFY(!m_session->schedule().isChecking());
         QCOMPARE(CheckAt(At(16, 11, 0, 2)), 0);
     }
@@ -157,9 +172,49 @@ private slots:
         m_watcher->during = [&] { busyDuring = m_session->commands().dialogBusy(); };
         m_session->schedule().startupDelayOver();
         QCOMPARE(m_watcher->shown, 1);
+        // The tick has gone on while the window is up; it holds the guard until it closes.
+        QVERIFY(m_session->syncWindow().isVisible());
+        QVERIFY(SyncWindowClosed());
         QVERIFY(busyDuring);
         QVERIFY(!m_session->commands().dialogBusy());
         QVERIFY(!m_session->schedule().isChecking());
+        QVERIFY(!OptionsDialogMade());
+    }
+
+    // The menu command and its hotkey synchronise with the clock's Internet settings, the
+    // server being the list's entry at server_id, and never make the Options dialog.
+    void commandUsesTheSettings() {
+        StoreOption("HotKey4", QString::number(0x4000 | 0x53));
+        StoreOption("server", "mine.example");
+        StoreOption("server_id", "1");
+        SettingsStore::OpenKey()->setValue("Servers", TextLines::Join({"a.example", "b.example"}));
+        Start(At(16, 10, 20));
+        QString server;
+        m_watcher->during = [&] { server = m_session->settings().server; };
+        m_session->commands().run(Command::SyncViaInternet);
+        QCOMPARE(server, QString("b.example"));
+        m_fakes->hotkeys->press(ClockHotkeys::FirstHotkeyId + 4);
+        QCOMPARE(m_watcher->shown, 2);
+        QVERIFY(!OptionsDialogMade());
+    }
+
+    // "Synchronize now" on the Internet page makes the page the clock's Internet settings
+    // before the window shows, applied or not.
+    void synchronizeNowFromThePage() {
+        Start(At(16, 10, 20));
+        InternetPage& page = m_session->internetPage();
+        page.findChild<QComboBox*>("ComboBox1")->setEditText("typed.example");
+        page.findChild<QSpinBox*>("edTimeOut")->setValue(1500);
+        QString server;
+        int timeout = 0;
+        m_watcher->during = [&] {
+            server = m_session->settings().server;
+            timeout = m_session->settings().inet_timeout;
+        };
+        page.findChild<QPushButton*>("Button2")->click();
+        QCOMPARE(m_watcher->shown, 1);
+        QCOMPARE(server, QString("typed.example"));
+        QCOMPARE(timeout, 1500);
     }
 };
 

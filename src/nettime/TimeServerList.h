@@ -26,6 +26,10 @@ QStringList Load(const QSettings& key);
 // The value is deleted first and written again only when the list is not empty.
 void Save(QSettings& key, const QStringList& servers);
 
+// The server the Internet page shows when it is made, and a synchronisation uses: the entry at
+// `serverId` when the list has one there, otherwise `server`.
+QString ListedServer(const QStringList& servers, int serverId, const QString& server);
+
 // A server the user applied: with HistoryLimit or more entries the last one goes, then the
 // server goes to the top unless the list already holds it in any case. True when the list
 // changed.

@@ -1,6 +1,6 @@
-#include "options/InternetPage.h"
+#include "nettime/InternetPage.h"
 
-#include "options/TimeServerList.h"
+#include "nettime/TimeServerList.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 
@@ -21,8 +21,7 @@
 #include <algorithm>
 #include <memory>
 
-InternetPage::InternetPage(Settings& settings, QWidget* parent)
-    : QWidget(parent), m_settings(settings) {
+InternetPage::InternetPage(const Settings& settings, QWidget* parent) : QWidget(parent) {
     auto* serverLabel = new QLabel(tr("Time-&server:"), this);
     m_serverBox = new QComboBox(this);
     m_serverBox->setObjectName(QStringLiteral("ComboBox1"));
@@ -105,38 +104,31 @@ InternetPage::InternetPage(Settings& settings, QWidget* parent)
     layout->addStretch();
 
     connect(m_scheduleBox, &QCheckBox::toggled, this, &InternetPage::ApplyEnablingRule);
-    connect(m_synchronizeButton, &QPushButton::clicked, this, [this] {
-        StoreInternetSettings();
-        emit synchronizeRequested();
-    });
-    ApplyEnablingRule();
+    connect(m_synchronizeButton, &QPushButton::clicked, this, &InternetPage::synchronizeRequested);
+    LoadInternetPage(settings);
 }
 
-void InternetPage::LoadInternetPage() {
+void InternetPage::LoadInternetPage(const Settings& s) {
     const QStringList servers = TimeServerList::Load(*SettingsStore::OpenKey());
-    const int id = m_settings.server_id >= 0 && m_settings.server_id < servers.size()
-                       ? m_settings.server_id
-                       : -1;
-    if (id >= 0)
-        m_settings.server = servers[id];
-    SetServerList(servers, id, m_settings.server);
+    const int id = s.server_id >= 0 && s.server_id < servers.size() ? s.server_id : -1;
+    SetServerList(servers, id, TimeServerList::ListedServer(servers, s.server_id, s.server));
 
-    m_portEdit->setText(QString::number(m_settings.port));
-    m_scheduleBox->setChecked(m_settings.inet_enabled);
-    m_timeEdit->setTime(m_settings.inet_time);
-    m_sntpBox->setChecked(m_settings.use_SNTP);
-    QAbstractButton* when = m_whenButtons->button(m_settings.inet_when);
+    m_portEdit->setText(QString::number(s.port));
+    m_scheduleBox->setChecked(s.inet_enabled);
+    m_timeEdit->setTime(s.inet_time);
+    m_sntpBox->setChecked(s.use_SNTP);
+    QAbstractButton* when = m_whenButtons->button(s.inet_when);
     (when ? when : m_whenButtons->button(0))->setChecked(true);
-    m_onStartBox->setChecked(m_settings.inet_onstart);
-    m_timeoutBox->setValue(m_settings.inet_timeout);
+    m_onStartBox->setChecked(s.inet_onstart);
+    m_timeoutBox->setValue(s.inet_timeout);
     ApplyEnablingRule();
 }
 
-void InternetPage::StoreInternetSettings() {
-    m_settings.server_id = SelectedServerIndex();
+void InternetPage::store(Settings& s) {
+    s.server_id = SelectedServerIndex();
     const QString text = m_serverBox->currentText();
     if (!text.isEmpty()) {
-        m_settings.server = text;
+        s.server = text;
         QStringList servers = serverList();
         const bool changed = TimeServerList::Enter(servers, text);
         // The entry that holds the server is selected, so the next store finds it in the list.
@@ -149,13 +141,13 @@ void InternetPage::StoreInternetSettings() {
         if (changed)
             SaveServerList();
     }
-    m_settings.port = m_portEdit->text().toInt();
-    m_settings.inet_timeout = m_timeoutBox->value();
-    m_settings.inet_enabled = m_scheduleBox->isChecked();
-    m_settings.use_SNTP = m_sntpBox->isChecked();
-    m_settings.inet_when = std::max(0, m_whenButtons->checkedId());
-    m_settings.inet_time = m_timeEdit->time();
-    m_settings.inet_onstart = m_onStartBox->isChecked();
+    s.port = m_portEdit->text().toInt();
+    s.inet_timeout = m_timeoutBox->value();
+    s.inet_enabled = m_scheduleBox->isChecked();
+    s.use_SNTP = m_sntpBox->isChecked();
+    s.inet_when = std::max(0, m_whenButtons->checkedId());
+    s.inet_time = m_timeEdit->time();
+    s.inet_onstart = m_onStartBox->isChecked();
 }
 
 QStringList InternetPage::serverList() const {

@@ -1,4 +1,4 @@
-#include "options/SoundFileDialog.h"
+#include "chimes/SoundFileDialog.h"
 
 #include <QDir>
 #include <QFileDialog>

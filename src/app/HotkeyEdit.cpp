@@ -1,6 +1,6 @@
-#include "options/HotkeyEdit.h"
+#include "app/HotkeyEdit.h"
 
-#include "options/HotkeyKeys.h"
+#include "app/HotkeyKeys.h"
 #include "settings/ShortcutWords.h"
 
 #include <QKeyEvent>

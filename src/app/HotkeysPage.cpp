@@ -1,6 +1,7 @@
-#include "options/HotkeysPage.h"
+#include "app/HotkeysPage.h"
 
-#include "options/HotkeyEdit.h"
+#include "app/CommandTable.h"
+#include "app/HotkeyEdit.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
@@ -11,27 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The captions of the hotkey commands, in the order of the stored words.
-const char* const kCaptions[HotkeysPage::HotkeyCount] = {
-    QT_TRANSLATE_NOOP("HotkeysPage", "Options:"),
-    QT_TRANSLATE_NOOP("HotkeysPage", "New Alarm:"),
-    QT_TRANSLATE_NOOP("HotkeysPage", "New Timer:"),
-    QT_TRANSLATE_NOOP("HotkeysPage", "Calendar:"),
-    QT_TRANSLATE_NOOP("HotkeysPage", "Synchronization:"),
-    QT_TRANSLATE_NOOP("HotkeysPage", "Adjust Date/Time:"),
-    QT_TRANSLATE_NOOP("HotkeysPage", "Exit:"),
-    QT_TRANSLATE_NOOP("HotkeysPage", "5 min:"),
-    QT_TRANSLATE_NOOP("HotkeysPage", "10 min:"),
-    QT_TRANSLATE_NOOP("HotkeysPage", "15 min:"),
-    QT_TRANSLATE_NOOP("HotkeysPage", "20 min:"),
-    QT_TRANSLATE_NOOP("HotkeysPage", "30 min:"),
-    QT_TRANSLATE_NOOP("HotkeysPage", "45 min:"),
-    QT_TRANSLATE_NOOP("HotkeysPage", "1 hour:"),
-};
-
-// The quick reminders begin here and are grouped under a heading of their own.
-constexpr int kFirstQuickReminder = 7;
 
 void MakeNavy(QLabel* label) {
     QPalette palette = label->palette();
@@ -58,16 +38,18 @@ HotkeysPage::HotkeysPage(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(rows);
     int row = 0;
     for (int n = 0; n < HotkeyCount; ++n) {
-        if (n == kFirstQuickReminder) {
+        // The quick reminders are grouped under a heading of their own.
+        if (n == CommandTable::MainHotkeyCount) {
             auto* heading = new QLabel(tr("Quick reminders:"), rows);
             MakeNavy(heading);
             grid->addWidget(heading, row++, 0, 1, 2);
         }
-        auto* label = new QLabel(tr(kCaptions[n]), rows);
+        const CommandInfo& command = *CommandTable::hotkeyCommand(n);
+        auto* label = new QLabel(QString::fromUtf8(command.hotkeyCaption), rows);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         MakeNavy(label);
         // The Options hotkey alone must use two modifiers.
-        auto* edit = new HotkeyEdit(n == 0, rows);
+        auto* edit = new HotkeyEdit(command.id == Command::Options, rows);
         edit->setObjectName(QStringLiteral("HotKey%1").arg(n + 1));
         label->setBuddy(edit);
         grid->addWidget(label, row, 0);
@@ -101,7 +83,7 @@ HotkeysPage::HotkeysPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(m_refusalLabel);
 }
 
-void HotkeysPage::LoadHotkeysPage(const Settings& settings) {
+void HotkeysPage::load(const Settings& settings) {
     m_enableBox->setChecked(settings.HotKeys);
     for (int n = 0; n < HotkeyCount; ++n)
         m_edits[size_t(n)]->setWord(quint16(settings.HotKeyTable[size_t(n)]));
@@ -110,11 +92,16 @@ void HotkeysPage::LoadHotkeysPage(const Settings& settings) {
     m_refusalLabel->clear();
 }
 
+void HotkeysPage::store(Settings& settings) {
+    settings.HotKeys = hotkeysEnabled();
+    settings.HotKeyTable = hotkeyWords();
+}
+
 bool HotkeysPage::hotkeysEnabled() const {
     return m_enableBox->isChecked();
 }
 
-HotkeysPage::HotkeyWords HotkeysPage::hotkeyWords() const {
+HotkeyWords HotkeysPage::hotkeyWords() const {
     HotkeyWords words{};
     for (int n = 0; n < HotkeyCount; ++n)
         words[size_t(n)] = m_edits[size_t(n)]->word();

@@ -1,4 +1,4 @@
-#include "options/HotkeyKeys.h"
+#include "app/HotkeyKeys.h"
 
 #include "settings/ShortcutWords.h"
 

@@ -1,4 +1,4 @@
-#include "options/BuiltInTimeServers.h"
+#include "nettime/BuiltInTimeServers.h"
 
 QStringList BuiltInTimeServers() {
     return {

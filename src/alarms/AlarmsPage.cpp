@@ -1,4 +1,4 @@
-#include "options/AlarmsPage.h"
+#include "alarms/AlarmsPage.h"
 
 #include "alarms/AlarmEditing.h"
 #include "alarms/AlarmInfo.h"
@@ -34,31 +34,31 @@ QAction* ListAction(const char* caption, QList<QKeySequence> keys, QWidget* list
 
 AlarmsPage::AlarmsPage(AlarmList& list, AlarmEditing& editing, QWidget* parent)
     : QWidget(parent), m_list(list), m_editing(editing), m_locale(FormatLocale::fromSystem()) {
-    AlarmEnabledCheckBox = new QCheckBox(QStringLiteral("Enable alarms "), this);
-    AlarmEnabledCheckBox->setObjectName(QStringLiteral("AlarmEnabledCheckBox"));
-    ListBox1 = new QListView(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setAccessibleName(QStringLiteral("Alarms"));
-    ListBox1->setModel(&m_list);
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    QAction* deleteItem = ListAction("Delete Item", {Qt::Key_Delete}, ListBox1);
-    QAction* insertItem = ListAction("Insert Item", {Qt::Key_Insert}, ListBox1);
-    QAction* modifyItem = ListAction("Modify Item", {Qt::Key_Return, Qt::Key_Enter}, ListBox1);
+    m_enabledBox = new QCheckBox(QStringLiteral("Enable alarms "), this);
+    m_enabledBox->setObjectName(QStringLiteral("AlarmEnabledCheckBox"));
+    m_listView = new QListView(this);
+    m_listView->setObjectName(QStringLiteral("ListBox1"));
+    m_listView->setAccessibleName(QStringLiteral("Alarms"));
+    m_listView->setModel(&m_list);
+    m_listView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_listView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    QAction* deleteItem = ListAction("Delete Item", {Qt::Key_Delete}, m_listView);
+    QAction* insertItem = ListAction("Insert Item", {Qt::Key_Insert}, m_listView);
+    QAction* modifyItem = ListAction("Modify Item", {Qt::Key_Return, Qt::Key_Enter}, m_listView);
 
-    QPushButton* Button1 = PageButton("&New...", "Button1", this);
-    Button8 = PageButton("&Modify...", "Button8", this);
-    QPushButton* Button7 = PageButton("Delete", "Button7", this);
+    QPushButton* newButton = PageButton("&New...", "Button1", this);
+    m_modifyButton = PageButton("&Modify...", "Button8", this);
+    QPushButton* deleteButton = PageButton("Delete", "Button7", this);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button8);
-    buttons->addWidget(Button7);
+    buttons->addWidget(newButton);
+    buttons->addWidget(m_modifyButton);
+    buttons->addWidget(deleteButton);
     buttons->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(AlarmEnabledCheckBox);
-    layout->addWidget(ListBox1, 1);
+    layout->addWidget(m_enabledBox);
+    layout->addWidget(m_listView, 1);
     layout->addLayout(buttons);
     static const char* const names[] = {"Info1", "Info2", "info3", "info4",
                                         "info5", "info6", "info7"};
@@ -76,14 +76,14 @@ AlarmsPage::AlarmsPage(AlarmList& list, AlarmEditing& editing, QWidget* parent)
     highlighted.setColor(QPalette::WindowText, highlighted.color(QPalette::Highlight));
     m_info[4]->setPalette(highlighted);
 
-    connect(Button1, &QPushButton::clicked, this, &AlarmsPage::NewAlarm);
-    connect(Button8, &QPushButton::clicked, this, &AlarmsPage::ModifyAlarm);
-    connect(Button7, &QPushButton::clicked, this, &AlarmsPage::DeleteAlarm);
+    connect(newButton, &QPushButton::clicked, this, &AlarmsPage::NewAlarm);
+    connect(m_modifyButton, &QPushButton::clicked, this, &AlarmsPage::ModifyAlarm);
+    connect(deleteButton, &QPushButton::clicked, this, &AlarmsPage::DeleteAlarm);
     connect(insertItem, &QAction::triggered, this, &AlarmsPage::NewAlarm);
     connect(modifyItem, &QAction::triggered, this, &AlarmsPage::ModifyAlarm);
     connect(deleteItem, &QAction::triggered, this, &AlarmsPage::DeleteAlarm);
-    connect(ListBox1, &QListView::doubleClicked, this, &AlarmsPage::ModifyAlarm);
-    connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(m_listView, &QListView::doubleClicked, this, &AlarmsPage::ModifyAlarm);
+    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &AlarmsPage::ShowAlarmInfo);
     // A new alarm from anywhere (this page, the clock's command, the calendar) is selected.
     connect(&m_list, &AlarmList::rowsInserted, this,
@@ -98,17 +98,23 @@ AlarmsPage::AlarmsPage(AlarmList& list, AlarmEditing& editing, QWidget* parent)
 }
 
 void AlarmsPage::load(const Settings& s) {
-    AlarmEnabledCheckBox->setChecked(s.AlarmEnabled);
+    m_enabledBox->setChecked(s.AlarmEnabled);
+    ShowAlarmInfo();
+    m_shownRecords = m_list.records();
 }
 
-void AlarmsPage::store(Settings& s) const {
-    s.AlarmEnabled = AlarmEnabledCheckBox->isChecked();
+void AlarmsPage::store(Settings& s) {
+    s.AlarmEnabled = m_enabledBox->isChecked();
+}
+
+void AlarmsPage::cancel() {
+    m_list.assign(m_shownRecords);
 }
 
 void AlarmsPage::NewAlarm() {
     m_editing.NewAlarm(window());
     if (isVisible())
-        ListBox1->setFocus();
+        m_listView->setFocus();
 }
 
 void AlarmsPage::ModifyAlarm() {
@@ -117,13 +123,13 @@ void AlarmsPage::ModifyAlarm() {
         m_editing.ModifyAlarm(row, window());
         ShowAlarmInfo();
     }
-    ListBox1->setFocus();
+    m_listView->setFocus();
 }
 
 void AlarmsPage::DeleteAlarm() {
     m_editing.DeleteAlarm(selectedIndex());
-    ListBox1->clearSelection();
-    ListBox1->setFocus();
+    m_listView->clearSelection();
+    m_listView->setFocus();
     ShowAlarmInfo();
 }
 
@@ -137,28 +143,28 @@ void AlarmsPage::ShowAlarmInfo() {
 }
 
 int AlarmsPage::selectedIndex() const {
-    const QModelIndexList rows = ListBox1->selectionModel()->selectedRows();
+    const QModelIndexList rows = m_listView->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.constFirst().row();
 }
 
 void AlarmsPage::selectRow(int row) {
     const QModelIndex index = m_list.index(row);
-    ListBox1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    ListBox1->scrollTo(index);
+    m_listView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_listView->scrollTo(index);
     ShowAlarmInfo();
 }
 
 void AlarmsPage::updateButtons() {
-    Button8->setEnabled(!m_list.isEmpty());
+    m_modifyButton->setEnabled(!m_list.isEmpty());
 }
 
 void AlarmsPage::paintListWhite(bool white) {
     if (white) {
-        m_listPalette = ListBox1->palette();
+        m_listPalette = m_listView->palette();
         QPalette palette = m_listPalette;
         palette.setColor(QPalette::Base, Qt::white);
-        ListBox1->setPalette(palette);
+        m_listView->setPalette(palette);
     } else {
-        ListBox1->setPalette(m_listPalette);
+        m_listView->setPalette(m_listPalette);
     }
 }

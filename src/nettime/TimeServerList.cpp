@@ -1,6 +1,6 @@
-#include "options/TimeServerList.h"
+#include "nettime/TimeServerList.h"
 
-#include "options/BuiltInTimeServers.h"
+#include "nettime/BuiltInTimeServers.h"
 #include "settings/TextLines.h"
 
 #include <QStringDecoder>
@@ -50,6 +50,10 @@ void Save(QSettings& key, const QStringList& servers) {
     key.remove(ValueName);
     if (!servers.isEmpty())
         key.setValue(ValueName, TextLines::Join(servers));
+}
+
+QString ListedServer(const QStringList& servers, int serverId, const QString& server) {
+    return serverId >= 0 && serverId < servers.size() ? servers[serverId] : server;
 }
 
 bool Enter(QStringList& servers, const QString& server) {

@@ -1,0 +1,5 @@
+#include "options/SecondsText.h"
+
+QString SecondsText(double seconds) {
+    return QString::asprintf("%.1f sec", seconds);
+}
