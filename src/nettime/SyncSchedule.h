@@ -16,7 +16,7 @@ bool SyncDue(int when, const QDateTime& now, const QTime& at, int lastSyncHour);
 
 // The clock's own synchronisations: the schedule check `m_dueCheck` every five seconds while armed,
 // and the start-up run `m_startupSync` ten seconds after start. The runs themselves are the
-// session's: `due` and `startupDue` are handled before emit returns.
+// session's: `due` and `startupDue` open the window, which runs without a loop of its own.
 class SyncSchedule : public QObject {
     Q_OBJECT
 

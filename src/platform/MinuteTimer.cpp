@@ -35,7 +35,7 @@ int MinuteTimer::msecsToNextTick() const {
 }
 
 void MinuteTimer::tick() {
-    // Timed before the checks run: a check may wait for a message window, and the minutes go on.
+    // Timed before the checks run, so that however long they take, the next minute keeps its place.
     m_timer.start(msecsToNextTick());
     emit timeout();
 }

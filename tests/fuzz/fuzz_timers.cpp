@@ -1,5 +1,5 @@
-// timers.ini as the timers window reads it, under a locale with a decimal point and one with a
-// comma, and what the window shows of each timer.
+// timers.ini as the timers read it, under a locale with a decimal point and one with a
+// comma, and what the timers list shows of each timer.
 #include "FuzzInput.h"
 #include "timers/TimersFile.h"
 
