@@ -98,13 +98,13 @@ AlarmsPage::AlarmsPage(AlarmList& list, AlarmEditing& editing, QWidget* parent)
 }
 
 void AlarmsPage::load(const Settings& s) {
-    m_enabledBox->setChecked(s.AlarmEnabled);
+    m_enabledBox->setChecked(s.alarms.AlarmEnabled);
     ShowAlarmInfo();
     m_shownRecords = m_list.records();
 }
 
 void AlarmsPage::store(Settings& s) {
-    s.AlarmEnabled = m_enabledBox->isChecked();
+    s.alarms.AlarmEnabled = m_enabledBox->isChecked();
 }
 
 void AlarmsPage::cancel() {

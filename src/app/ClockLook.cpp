@@ -1,21 +1,17 @@
 #include "app/ClockLook.h"
 
 #include "settings/ColorValue.h"
-#include "themes/LookValues.h"
 
-void StoreClockFont(const QFont& font, const QColor& color, Settings& s) {
-    LookValues look = LookValues::FromSettings(s);
+void StoreClockFont(const QFont& font, const QColor& color, LookSettings& look) {
     look.setFont(font);
     look.FColor = ColorValues::FromQColor(color);
-    look.storeInto(s);
 }
 
-FaceLook LookFromSettings(const Settings& s) {
+FaceLook FaceLookOf(const LookSettings& s) {
     FaceLook look;
-    const LookValues values = LookValues::FromSettings(s);
-    look.font = values.font();
-    look.fontColor = values.fontColor();
-    look.borderColor = values.borderColor();
+    look.font = s.font();
+    look.fontColor = s.fontColor();
+    look.borderColor = s.borderColor();
     look.style = s.TimerStyle;
     look.shadowX = s.ShadowX;
     look.shadowY = s.ShadowY;
@@ -26,9 +22,4 @@ FaceLook LookFromSettings(const Settings& s) {
     look.foregroundFile = s.FGBitMapFileName;
     look.foregroundStretch = s.FStretch;
     return look;
-}
-
-void CopyLook(const Settings& from, Settings& to) {
-    LookValues::FromSettings(from).storeInto(to);
-    to.theme_id = from.theme_id;
 }

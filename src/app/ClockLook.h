@@ -1,10 +1,8 @@
 #pragma once
 
 #include "face/FaceLook.h"
-#include "settings/Settings.h"
+#include "settings/LookSettings.h"
 
-// The clock font and the face's look as the settings keep them, and back.
-void StoreClockFont(const QFont& font, const QColor& color, Settings& settings);
-FaceLook LookFromSettings(const Settings& settings);
-// The look's settings (font, colours, style, pictures, theme) from one record into another.
-void CopyLook(const Settings& from, Settings& to);
+// The clock font into the look's settings, and the face's own look made from them.
+void StoreClockFont(const QFont& font, const QColor& color, LookSettings& look);
+FaceLook FaceLookOf(const LookSettings& look);

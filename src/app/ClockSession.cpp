@@ -45,8 +45,8 @@ ClockSession::ClockSession(Platform& platform, QObject* parent)
       m_window(*platform.clock, *platform.windowPlace, *platform.windowSurface), m_menu(m_commands),
       m_hotkeys(*platform.hotkeys, m_commands),
       m_hint(m_window, m_hotkeys, [this] { return m_commands.dialogBusy(); }),
-      m_chimes(*platform.clock, m_player), m_schedule(m_settings, *platform.clock),
-      m_info(m_settings, *platform.shell) {
+      m_chimes(*platform.clock, m_player), m_schedule(m_settings.internet, *platform.clock),
+      m_info(m_settings.general, *platform.shell) {
     loadAndStart();
 }
 
@@ -83,8 +83,9 @@ void ClockSession::loadAndStart() {
     // flash of an unshaped rectangle at start.
     ApplyLook();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        AdjustToResolution(QSize(m_settings.ScreenResolutionX, m_settings.ScreenResolutionY),
-                           screen->size());
+        AdjustToResolution(
+            QSize(m_settings.window.ScreenResolutionX, m_settings.window.ScreenResolutionY),
+            screen->size());
     WatchScreen();
     m_commands.setHandler(Command::Options, [this] { openOptions(); });
     connect(m_platform.timeChange.get(), &TimeChangeWatcher::timeChanged, &m_window,
@@ -98,8 +99,8 @@ void ClockSession::loadAndStart() {
 
 void ClockSession::ConnectWindow() {
     connect(&m_window, &ClockWindow::positionChanged, this, [this](QPoint position) {
-        m_settings.Left = position.x();
-        m_settings.Top = position.y();
+        m_settings.window.Left = position.x();
+        m_settings.window.Top = position.y();
     });
     connect(&m_window, &ClockWindow::pressed, &m_hint, &HintController::Dismiss);
     connect(&m_window, &ClockWindow::doubleClicked, this, [this] {
@@ -116,11 +117,11 @@ void ClockSession::ConnectWindow() {
         m_window.BringToTop();
     });
     connect(&m_tray, &TrayIcon::clicked, this, [this] {
-        if (m_settings.TrayOneClick)
+        if (m_settings.general.TrayOneClick)
             m_commands.run(Command::Options);
     });
     connect(&m_tray, &TrayIcon::doubleClicked, this, [this] {
-        if (!m_settings.TrayOneClick)
+        if (!m_settings.general.TrayOneClick)
             m_commands.run(Command::Options);
     });
 }
@@ -209,7 +210,7 @@ TimersWindow& ClockSession::timersWindow() {
         if (row.submenu == Submenu::QuickReminder)
             quickReminders.push_back(
                 {QString::fromLatin1(row.name), QString::fromUtf8(row.caption), row.minutes});
-    m_timersWindow = std::make_unique<TimersWindow>(*m_timers, m_settings, quickReminders);
+    m_timersWindow = std::make_unique<TimersWindow>(*m_timers, m_settings.timers, quickReminders);
     m_timersWindow->setQueryOwner(&m_window);
     // The timer editor and the message query may come from an unguarded hotkey: the guarded
     // commands wait while they are up, and a dialog that was already up keeps its guard.
@@ -217,6 +218,8 @@ TimersWindow& ClockSession::timersWindow() {
         const CommandTable::BusyScope busy(m_commands);
         run();
     });
+    connect(m_timersWindow.get(), &TimersWindow::settingsChanged, this,
+            [this](const TimersSettings& timers) { m_settings.timers = timers; });
     connect(m_timersWindow.get(), &TimersWindow::visibilityChanged,
             m_commands.action(Command::ShowTimersList), &QAction::setChecked);
     connect(m_timersWindow.get(), &TimersWindow::restoreRequested, &m_window,
@@ -235,7 +238,7 @@ void ClockSession::ConnectSync() {
 
 SyncWindow& ClockSession::syncWindow() {
     if (!m_sync) {
-        m_sync = std::make_unique<SyncWindow>(m_settings, *m_platform.clock,
+        m_sync = std::make_unique<SyncWindow>(m_settings.internet, *m_platform.clock,
                                               *m_platform.clockSetter, m_resolver);
         // Modal to the whole program, whether it runs its own loop or a tick only shows it.
         m_sync->setWindowModality(Qt::ApplicationModal);
@@ -244,8 +247,9 @@ SyncWindow& ClockSession::syncWindow() {
 }
 
 void ClockSession::UseListedServer() {
-    m_settings.server = TimeServerList::ListedServer(
-        TimeServerList::Load(*SettingsStore::OpenKey()), m_settings.server_id, m_settings.server);
+    m_settings.internet.server =
+        TimeServerList::ListedServer(TimeServerList::Load(*SettingsStore::OpenKey()),
+                                     m_settings.internet.server_id, m_settings.internet.server);
 }
 
 void ClockSession::SynchronizeNow() {
@@ -268,7 +272,7 @@ bool ClockSession::RunScheduledSync(const std::function<void()>& closed) {
     if (m_sync && m_sync->isVisible())
         return false;
     m_schedule.Arm();
-    if (m_settings.inet_when != 0)
+    if (m_settings.internet.inet_when != 0)
         m_schedule.Disarm();
     SyncWindow& window = syncWindow();
     connect(
@@ -291,8 +295,9 @@ void ClockSession::RunStartupSync() {
 }
 
 void ClockSession::ApplyAlarmSettings() {
-    m_alarms.notifier().setFlashAllowed(m_settings.ShowTrayIcon && m_settings.FlashAlarm);
-    m_alarms.setEnabled(m_settings.AlarmEnabled);
+    m_alarms.notifier().setFlashAllowed(m_settings.general.ShowTrayIcon &&
+                                        m_settings.alarms.FlashAlarm);
+    m_alarms.setEnabled(m_settings.alarms.AlarmEnabled);
 }
 
 void ClockSession::prepareMenu() {
@@ -302,45 +307,32 @@ void ClockSession::prepareMenu() {
 }
 
 void ClockSession::ApplyLoadedSettings() {
-    m_window.placeAt(QPoint(m_settings.Left, m_settings.Top));
-    m_window.setRefreshInterval(RefreshInterval(m_settings.TInterval));
-    ApplyThreadPriority(m_settings.TimerPriority);
-    m_commands.action(Command::LockPosition)->setChecked(m_settings.Locked);
-    m_window.setLocked(m_settings.Locked);
-    m_window.setFastUpdate(m_settings.FastUpdate);
-    m_hint.setOptions(m_settings.ShowHotkeysHint, m_settings.ShowQuick);
-    m_commands.action(Command::Hidden)->setVisible(m_settings.ShowTrayIcon);
-    if (m_settings.HotKeys)
-        m_hotkeys.RegisterHotkeys(m_settings.HotKeyTable);
-    m_window.setBlinkColon(m_settings.BlinkColon);
-    m_commands.action(Command::ShowTimersList)->setChecked(m_settings.TimerVisible);
-    m_tray.ShowAfterStart(m_settings.ShowTrayIcon);
-    m_chimes.setSettings(chimeSettings());
+    m_window.placeAt(QPoint(m_settings.window.Left, m_settings.window.Top));
+    m_window.setRefreshInterval(RefreshInterval(m_settings.window.TInterval));
+    ApplyThreadPriority(m_settings.general.TimerPriority);
+    m_commands.action(Command::LockPosition)->setChecked(m_settings.window.Locked);
+    m_window.setLocked(m_settings.window.Locked);
+    m_window.setFastUpdate(m_settings.window.FastUpdate);
+    m_hint.setOptions(m_settings.hotkeys.ShowHotkeysHint, m_settings.hotkeys.ShowQuick);
+    m_commands.action(Command::Hidden)->setVisible(m_settings.general.ShowTrayIcon);
+    if (m_settings.hotkeys.HotKeys)
+        m_hotkeys.RegisterHotkeys(m_settings.hotkeys.HotKeyTable);
+    m_window.setBlinkColon(m_settings.window.BlinkColon);
+    m_commands.action(Command::ShowTimersList)->setChecked(m_settings.timers.TimerVisible);
+    m_tray.ShowAfterStart(m_settings.general.ShowTrayIcon);
+    m_chimes.setSettings(m_settings.chimes);
     ApplyAlarmSettings();
-    if (!m_settings.HomePage.isEmpty())
+    if (!m_settings.general.HomePage.isEmpty())
         m_commands.setHandler(Command::HomePage, [this] { openHomePage(); });
 }
 
 void ClockSession::ApplyLook() {
-    m_window.setFormat(m_settings.TimeandDateFormat);
-    m_window.setLook(LookFromSettings(m_settings));
+    m_window.setFormat(m_settings.window.TimeandDateFormat);
+    m_window.setLook(FaceLookOf(m_settings.look));
     // A picture that decodes to nothing has been switched off, and is saved that way.
     const FaceLook& applied = m_window.face().look();
-    m_settings.BGBitMapChecked = applied.backgroundOn;
-    m_settings.FGBitMapChecked = applied.foregroundOn;
-}
-
-ChimeSettings ClockSession::chimeSettings() const {
-    ChimeSettings c;
-    c.enabled = m_settings.HBeepEnabled;
-    c.playHourly = m_settings.PlayHourly;
-    c.playHalfHourly = m_settings.PlayHalfHourly;
-    c.hourlyFile = m_settings.FileName1;
-    c.halfHourlyFile = m_settings.FileName2;
-    c.timeProportional = m_settings.HBeepTimeProportional;
-    c.twentyFourHours = m_settings.HBeep24HoursFormat;
-    c.intervalTenths = m_settings.HBeepInterval;
-    return c;
+    m_settings.look.BGBitMapChecked = applied.backgroundOn;
+    m_settings.look.FGBitMapChecked = applied.foregroundOn;
 }
 
 void ClockSession::ApplyThreadPriority(int index) {
@@ -351,18 +343,18 @@ void ClockSession::ApplyThreadPriority(int index) {
 }
 
 void ClockSession::AdjustToResolution(QSize saved, QSize current) {
-    const QPoint adjusted = AdjustedPosition(QPoint(m_settings.Left, m_settings.Top),
-                                             m_settings.Anchor, saved, current);
+    const QPoint adjusted = AdjustedPosition(QPoint(m_settings.window.Left, m_settings.window.Top),
+                                             m_settings.window.Anchor, saved, current);
     // Kept to what the stored values take: a place beyond them would read back as the default.
     static const SettingField* const left = FindOptionField(QStringLiteral("Left"));
     static const SettingField* const top = FindOptionField(QStringLiteral("Top"));
     const QPoint position(std::clamp(adjusted.x(), left->min, left->max),
                           std::clamp(adjusted.y(), top->min, top->max));
-    m_settings.Left = position.x();
-    m_settings.Top = position.y();
+    m_settings.window.Left = position.x();
+    m_settings.window.Top = position.y();
     m_window.placeAt(position);
-    m_settings.ScreenResolutionX = current.width();
-    m_settings.ScreenResolutionY = current.height();
+    m_settings.window.ScreenResolutionX = current.width();
+    m_settings.window.ScreenResolutionY = current.height();
 }
 
 void ClockSession::WatchScreen() {
@@ -370,13 +362,14 @@ void ClockSession::WatchScreen() {
     if (!screen)
         return;
     connect(screen, &QScreen::geometryChanged, this, [this](const QRect& geometry) {
-        AdjustToResolution(QSize(m_settings.ScreenResolutionX, m_settings.ScreenResolutionY),
-                           geometry.size());
+        AdjustToResolution(
+            QSize(m_settings.window.ScreenResolutionX, m_settings.window.ScreenResolutionY),
+            geometry.size());
     });
 }
 
 void ClockSession::applyClockFont(const QFont& font, const QColor& color) {
-    StoreClockFont(font, color, m_settings);
+    StoreClockFont(font, color, m_settings.look);
     ApplyLook();
 }
 
@@ -392,7 +385,7 @@ void ClockSession::toggleHidden() {
 
 void ClockSession::openHomePage() {
     // Only a web address: the setting is text in a file, not a way to open anything else.
-    const QUrl url(m_settings.HomePage);
+    const QUrl url(m_settings.general.HomePage);
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
         m_platform.shell->openUrl(url);
 }
@@ -441,7 +434,9 @@ InternetPage& ClockSession::internetPage() {
 
 CalendarWindow& ClockSession::calendar() {
     if (!m_calendar) {
-        m_calendar = std::make_unique<CalendarWindow>(m_settings, *m_platform.clock);
+        m_calendar = std::make_unique<CalendarWindow>(m_settings.calendar, *m_platform.clock);
+        connect(m_calendar.get(), &CalendarWindow::settingsChanged, this,
+                [this](const CalendarSettings& calendar) { m_settings.calendar = calendar; });
         connect(m_calendar.get(), &CalendarWindow::addAlarmRequested, this,
                 [this](QDate date) { m_alarmEditing.NewAlarmOn(date, m_calendar.get()); });
     }
@@ -453,7 +448,7 @@ void ClockSession::openOptions() {
     m_alarms.pause();
     options().exec();
     m_window.BringToTop();
-    m_chimes.setSettings(chimeSettings());
+    m_chimes.setSettings(m_settings.chimes);
     ApplyAlarmSettings();
 }
 
@@ -493,69 +488,69 @@ void ClockSession::openHelp() {
 
 void ClockSession::ApplyOptions(const Settings& e, bool save) {
     Settings& s = m_settings;
-    s.TimeandDateFormat = e.TimeandDateFormat;
-    s.FormatItems = e.FormatItems;
-    s.TInterval = e.TInterval;
-    m_window.setRefreshInterval(RefreshInterval(s.TInterval));
-    ApplyThreadPriority(e.TimerPriority);
-    s.BlinkColon = e.BlinkColon;
-    m_window.setBlinkColon(s.BlinkColon);
-    s.FastUpdate = e.FastUpdate;
-    m_window.setFastUpdate(s.FastUpdate);
-    s.HBeepEnabled = e.HBeepEnabled;
-    s.AlarmEnabled = e.AlarmEnabled;
-    s.StartWithWindows = e.StartWithWindows;
-    s.ShowTrayIcon = e.ShowTrayIcon;
-    s.FlashAlarm = e.FlashAlarm;
-    m_alarms.notifier().setFlashAllowed(s.ShowTrayIcon && s.FlashAlarm);
-    s.TrayOneClick = e.TrayOneClick;
-    s.ShowHotkeysHint = e.ShowHotkeysHint;
-    m_commands.action(Command::LockPosition)->setChecked(e.Locked);
-    m_window.setLocked(e.Locked);
-    s.PlayHourly = e.PlayHourly;
-    s.PlayHalfHourly = e.PlayHalfHourly;
-    s.ShowQuick = e.ShowQuick;
-    s.AskMessage = e.AskMessage;
-    m_hint.setOptions(s.ShowHotkeysHint, s.ShowQuick);
-    ApplyHiddenRules(m_generalPage->hiddenChecked());
-    s.Anchor = e.Anchor;
-    m_tray.setVisible(s.ShowTrayIcon);
-    if (save) {
-        // Trying a theme leaves the Internet settings and the chime files alone.
-        s.server = e.server;
-        s.server_id = e.server_id;
-        s.port = e.port;
-        s.use_SNTP = e.use_SNTP;
-        s.inet_timeout = e.inet_timeout;
-        s.inet_enabled = e.inet_enabled;
-        s.inet_when = e.inet_when;
-        s.inet_time = e.inet_time;
-        s.inet_onstart = e.inet_onstart;
-        m_schedule.Arm();
-        s.FileName1 = e.FileName1;
-        s.FileName2 = e.FileName2;
-        s.HBeepTimeProportional = e.HBeepTimeProportional;
-        s.HBeep24HoursFormat = e.HBeep24HoursFormat;
-        s.HBeepInterval = e.HBeepInterval;
+    // Where the clock stands is the window's own: the dialog's copy may be older. The lock is the
+    // menu's check, which the record takes when saved.
+    WindowSettings window = e.window;
+    std::tie(window.Left, window.Top, window.ScreenResolutionX, window.ScreenResolutionY,
+             window.Locked) = std::tie(s.window.Left, s.window.Top, s.window.ScreenResolutionX,
+                                       s.window.ScreenResolutionY, s.window.Locked);
+    if (window != s.window) {
+        s.window = window;
+        m_window.setRefreshInterval(RefreshInterval(s.window.TInterval));
+        m_window.setBlinkColon(s.window.BlinkColon);
+        m_window.setFastUpdate(s.window.FastUpdate);
     }
-    CopyLook(e, s);
-    m_chimes.setSettings(chimeSettings());
-    ApplyLook(); // draws the face at once
-    // The hotkeys before the save, so that a save never writes the previous ones.
-    s.HotKeys = e.HotKeys;
+    if (e.general != s.general) {
+        s.general = e.general;
+        ApplyThreadPriority(s.general.TimerPriority);
+    }
+    // The alarms are switched on or off when the dialog has closed (openOptions).
+    s.alarms = e.alarms;
+    m_alarms.notifier().setFlashAllowed(s.general.ShowTrayIcon && s.alarms.FlashAlarm);
+    if (e.timers != s.timers) {
+        s.timers = e.timers;
+        if (m_timersWindow)
+            m_timersWindow->setSettings(s.timers);
+    }
+    m_commands.action(Command::LockPosition)->setChecked(e.window.Locked);
+    m_window.setLocked(e.window.Locked);
+    ApplyHiddenRules(m_generalPage->hiddenChecked());
+    m_tray.setVisible(s.general.ShowTrayIcon);
+    if (save) {
+        // Trying a theme leaves the Internet settings alone.
+        s.internet = e.internet;
+        m_schedule.Arm();
+    }
+    ChimeSettings chimes = e.chimes;
+    if (!save) // nor the chime files
+        std::tie(chimes.FileName1, chimes.FileName2, chimes.HBeepTimeProportional,
+                 chimes.HBeep24HoursFormat, chimes.HBeepInterval) =
+            std::tie(s.chimes.FileName1, s.chimes.FileName2, s.chimes.HBeepTimeProportional,
+                     s.chimes.HBeep24HoursFormat, s.chimes.HBeepInterval);
+    if (chimes != s.chimes) {
+        s.chimes = chimes;
+        m_chimes.setSettings(s.chimes);
+    }
+    s.look = e.look;
+    ApplyLook(); // draws the face at once, its pictures read afresh
+    // The hotkeys before the save, so that a save never writes the previous ones; they are
+    // registered again even when unchanged, as a key another program held may be free now.
+    if (e.hotkeys != s.hotkeys) {
+        s.hotkeys = e.hotkeys;
+        m_hint.setOptions(s.hotkeys.ShowHotkeysHint, s.hotkeys.ShowQuick);
+    }
     m_hotkeys.UnregisterHotkeys();
-    s.HotKeyTable = e.HotKeyTable;
-    if (s.HotKeys)
-        m_hotkeys.RegisterHotkeys(s.HotKeyTable);
+    if (s.hotkeys.HotKeys)
+        m_hotkeys.RegisterHotkeys(s.hotkeys.HotKeyTable);
     if (save)
         SaveSettingsNow();
 }
 
 void ClockSession::ApplyHiddenRules(bool hiddenChecked) {
     // Without the tray icon a hidden clock could never be reached again.
-    const bool hide = hiddenChecked && m_settings.ShowTrayIcon;
+    const bool hide = hiddenChecked && m_settings.general.ShowTrayIcon;
     QAction* hiddenItem = m_commands.action(Command::Hidden);
-    hiddenItem->setVisible(m_settings.ShowTrayIcon);
+    hiddenItem->setVisible(m_settings.general.ShowTrayIcon);
     hiddenItem->setChecked(hide);
     m_window.setHiddenMode(hide);
 }
@@ -573,8 +568,8 @@ void ClockSession::exit() {
     StopTimers();
     // While the window is still shown, where it is.
     const QPoint position = m_window.currentPosition();
-    m_settings.Left = position.x();
-    m_settings.Top = position.y();
+    m_settings.window.Left = position.x();
+    m_settings.window.Top = position.y();
     m_window.close();
     QCoreApplication::quit();
 }
@@ -592,9 +587,9 @@ void ClockSession::SaveAlarms() {
 }
 
 void ClockSession::SaveSettingsNow() {
-    m_settings.Locked = m_commands.action(Command::LockPosition)->isChecked();
-    m_settings.TimerVisible = m_commands.action(Command::ShowTimersList)->isChecked();
-    m_settings.TimerPriority = m_appliedPriority;
+    m_settings.window.Locked = m_commands.action(Command::LockPosition)->isChecked();
+    m_settings.timers.TimerVisible = m_commands.action(Command::ShowTimersList)->isChecked();
+    m_settings.general.TimerPriority = m_appliedPriority;
     const std::unique_ptr<QSettings> key = SettingsStore::OpenKey();
     SettingsStore::SaveSettings(*key, m_settings, *m_platform.runAtLogon,
                                 m_platform.folder.executablePath());

@@ -106,7 +106,6 @@ private:
     void InstallInfoHandlers();
     void ApplyLoadedSettings();
     void ApplyLook();
-    ChimeSettings chimeSettings() const;
     void WatchScreen();
     // The Hidden command: the clock goes to the tray, or comes back from it.
     void toggleHidden();

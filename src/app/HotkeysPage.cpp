@@ -84,17 +84,17 @@ HotkeysPage::HotkeysPage(QWidget* parent) : QWidget(parent) {
 }
 
 void HotkeysPage::load(const Settings& settings) {
-    m_enableBox->setChecked(settings.HotKeys);
+    m_enableBox->setChecked(settings.hotkeys.HotKeys);
     for (int n = 0; n < HotkeyCount; ++n)
-        m_edits[size_t(n)]->setWord(quint16(settings.HotKeyTable[size_t(n)]));
+        m_edits[size_t(n)]->setWord(quint16(settings.hotkeys.HotKeyTable[size_t(n)]));
     for (HotkeyEdit* edit : m_edits)
         edit->setAccessibleDescription(QString());
     m_refusalLabel->clear();
 }
 
 void HotkeysPage::store(Settings& settings) {
-    settings.HotKeys = hotkeysEnabled();
-    settings.HotKeyTable = hotkeyWords();
+    settings.hotkeys.HotKeys = hotkeysEnabled();
+    settings.hotkeys.HotKeyTable = hotkeyWords();
 }
 
 bool HotkeysPage::hotkeysEnabled() const {

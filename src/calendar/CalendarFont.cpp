@@ -1,15 +1,15 @@
 #include "calendar/CalendarFont.h"
 
 #include "settings/ColorValue.h"
+#include "settings/LookSettings.h"
 #include "settings/Settings.h"
-#include "themes/LookValues.h"
 
 namespace CalendarFont {
 namespace {
 
 // The clock's look already maps a name, a size and the style bits to a font and back.
-LookValues asLook(const Settings& s) {
-    LookValues look;
+LookSettings asLook(const CalendarSettings& s) {
+    LookSettings look;
     look.FName = s.CalFName;
     look.FSize = s.CalFSize;
     look.FontStyle = s.CalFontStyle;
@@ -18,16 +18,16 @@ LookValues asLook(const Settings& s) {
 
 } // namespace
 
-QFont Font(const Settings& settings) {
+QFont Font(const CalendarSettings& settings) {
     return asLook(settings).font();
 }
 
-QColor Color(const Settings& settings) {
+QColor Color(const CalendarSettings& settings) {
     return ColorValues::ToQColor(settings.CalFColor);
 }
 
-void Store(Settings& settings, const QFont& font, const QColor& color) {
-    LookValues look = asLook(settings);
+void Store(CalendarSettings& settings, const QFont& font, const QColor& color) {
+    LookSettings look = asLook(settings);
     look.setFont(font);
     settings.CalFName = look.FName;
     settings.CalFSize = look.FSize;

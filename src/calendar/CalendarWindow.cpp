@@ -75,7 +75,8 @@ void stack(QWidget* panel, QWidget* top, QWidget* rest) {
 
 } // namespace
 
-CalendarWindow::CalendarWindow(Settings& settings, const Clock& clock, QWidget* parent)
+CalendarWindow::CalendarWindow(const CalendarSettings& settings, const Clock& clock,
+                               QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       m_settings(settings), m_clock(clock) {
@@ -272,11 +273,13 @@ void CalendarWindow::differenceChanged() {
 void CalendarWindow::toggleWeekNumbers() {
     applyWeekNumbers();
     m_settings.WeekNumbers1 = m_weekNumbers->isChecked();
+    emit settingsChanged(m_settings);
 }
 
 void CalendarWindow::toggleEuropeanFormat() {
     applyFirstDayOfWeek();
     m_settings.EuroFormat1 = m_europeanFormat->isChecked();
+    emit settingsChanged(m_settings);
 }
 
 void CalendarWindow::goToday() {
@@ -299,8 +302,10 @@ void CalendarWindow::selectFont() {
     }
     m_fontDialog->setCurrentFont(font());
     m_fontDialog->setCurrentColor(palette().color(QPalette::WindowText));
-    if (m_fontDialog->exec() == QDialog::Accepted)
+    if (m_fontDialog->exec() == QDialog::Accepted) {
         CalendarFont::Store(m_settings, m_fontDialog->currentFont(), m_fontDialog->currentColor());
+        emit settingsChanged(m_settings);
+    }
     // A cancelled choice takes back what Apply showed.
     showFont(CalendarFont::Font(m_settings), CalendarFont::Color(m_settings));
 }

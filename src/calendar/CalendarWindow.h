@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Settings.h"
+
 #include <QDate>
 #include <QDialog>
 
@@ -12,7 +14,6 @@ class QMenu;
 class QSpinBox;
 class QSplitter;
 class QWidget;
-struct Settings;
 
 // The calendar ("Calendar"): two months side by side, each under a date field, and the number of
 // days from the left date to the right one. Typing a number of days moves the right date that far
@@ -21,12 +22,15 @@ struct Settings;
 class CalendarWindow : public QDialog {
     Q_OBJECT
 public:
-    // settings: the running program's record; the week numbers, the European format and the font
-    // are written back into it as they change.
-    CalendarWindow(Settings& settings, const Clock& clock, QWidget* parent = nullptr);
+    // The week numbers, the European format and the font start as `settings` gives them; each
+    // change is reported through settingsChanged.
+    CalendarWindow(const CalendarSettings& settings, const Clock& clock, QWidget* parent = nullptr);
+
+    const CalendarSettings& settings() const { return m_settings; }
 
 signals:
     void addAlarmRequested(QDate date);
+    void settingsChanged(const CalendarSettings& settings);
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -53,7 +57,7 @@ private:
     void showFont(const QFont& font, const QColor& color);
     void showMenu(QWidget* source, const QPoint& pos);
 
-    Settings& m_settings;
+    CalendarSettings m_settings;
     const Clock& m_clock;
     // -1 while the program itself writes the difference, so that it is not taken as typed.
     int m_differenceGuard = 0;

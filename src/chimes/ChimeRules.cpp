@@ -11,11 +11,12 @@ int StrikeCount(int hour, bool timeProportional, bool twentyFourHours) {
 }
 
 std::optional<ChimePlay> ChimeFor(int hour, int minute, const ChimeSettings& s) {
-    if (minute == 0 && s.playHourly && !s.hourlyFile.isEmpty())
-        return ChimePlay{s.hourlyFile, StrikeCount(hour, s.timeProportional, s.twentyFourHours),
-                         s.intervalTenths * 100};
-    if (minute == 30 && s.playHalfHourly && !s.halfHourlyFile.isEmpty())
-        return ChimePlay{s.halfHourlyFile, 1, 0};
+    if (minute == 0 && s.PlayHourly && !s.FileName1.isEmpty())
+        return ChimePlay{s.FileName1,
+                         StrikeCount(hour, s.HBeepTimeProportional, s.HBeep24HoursFormat),
+                         s.HBeepInterval * 100};
+    if (minute == 30 && s.PlayHalfHourly && !s.FileName2.isEmpty())
+        return ChimePlay{s.FileName2, 1, 0};
     return std::nullopt;
 }
 

@@ -1,19 +1,9 @@
 #pragma once
 
+#include "settings/ChimeSettings.h"
+
 #include <QString>
 #include <optional>
-
-// The hourly and half-hourly chimes: what to play at a given minute.
-struct ChimeSettings {
-    bool enabled = true; // the minute tick runs at all
-    bool playHourly = true;
-    bool playHalfHourly = false;
-    QString hourlyFile;
-    QString halfHourlyFile;
-    bool timeProportional = false; // strike the hour
-    bool twentyFourHours = false;  // count 13 to 23 as such
-    int intervalTenths = 0;        // pause after each strike
-};
 
 struct ChimePlay {
     QString file;

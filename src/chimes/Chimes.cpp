@@ -10,7 +10,7 @@ Chimes::Chimes(const Clock& clock, MediaPlayer& player, QObject* parent)
 
 void Chimes::setSettings(const ChimeSettings& settings) {
     m_settings = settings;
-    if (!settings.enabled)
+    if (!settings.HBeepEnabled)
         m_minuteTick.stop();
     else if (!m_minuteTick.isActive())
         m_minuteTick.start();
@@ -26,7 +26,8 @@ void Chimes::chimeIfDue() {
 
 void Chimes::PlayHourChime(const QString& fileName) {
     m_player.PlaySoundFile(fileName,
-                           StrikeCount(m_clock.now().time().hour(), m_settings.timeProportional,
-                                       m_settings.twentyFourHours),
-                           m_settings.intervalTenths * 100);
+                           StrikeCount(m_clock.now().time().hour(),
+                                       m_settings.HBeepTimeProportional,
+                                       m_settings.HBeep24HoursFormat),
+                           m_settings.HBeepInterval * 100);
 }

@@ -146,27 +146,27 @@ void SoundsPage::load(const Settings& s) {
         box->clear();
         box->addItems(files);
     }
-    m_proportionalBox->setChecked(s.HBeepTimeProportional);
-    m_twentyFourHoursBox->setChecked(s.HBeep24HoursFormat);
-    m_delaySlider->setValue(qBound(0, s.HBeepInterval, 20));
+    m_proportionalBox->setChecked(s.chimes.HBeepTimeProportional);
+    m_twentyFourHoursBox->setChecked(s.chimes.HBeep24HoursFormat);
+    m_delaySlider->setValue(qBound(0, s.chimes.HBeepInterval, 20));
     m_delayText->setText(SecondsText(m_delaySlider->value() / 10.0));
-    m_hourlyBox->setChecked(s.PlayHourly);
-    m_halfHourlyBox->setChecked(s.PlayHalfHourly);
-    m_hourlyFile->setCurrentText(s.FileName1);
-    m_halfHourlyFile->setCurrentText(s.FileName2);
+    m_hourlyBox->setChecked(s.chimes.PlayHourly);
+    m_halfHourlyBox->setChecked(s.chimes.PlayHalfHourly);
+    m_hourlyFile->setCurrentText(s.chimes.FileName1);
+    m_halfHourlyFile->setCurrentText(s.chimes.FileName2);
 }
 
 void SoundsPage::storeForTrial(Settings& s) {
-    s.PlayHourly = m_hourlyBox->isChecked();
-    s.PlayHalfHourly = m_halfHourlyBox->isChecked();
-    s.HBeepEnabled = s.PlayHourly || s.PlayHalfHourly;
+    s.chimes.PlayHourly = m_hourlyBox->isChecked();
+    s.chimes.PlayHalfHourly = m_halfHourlyBox->isChecked();
+    s.chimes.HBeepEnabled = s.chimes.PlayHourly || s.chimes.PlayHalfHourly;
 }
 
 void SoundsPage::store(Settings& s) {
     storeForTrial(s);
-    s.FileName1 = m_hourlyFile->currentText();
-    s.FileName2 = m_halfHourlyFile->currentText();
-    s.HBeepTimeProportional = m_proportionalBox->isChecked();
-    s.HBeep24HoursFormat = m_twentyFourHoursBox->isChecked();
-    s.HBeepInterval = m_delaySlider->value();
+    s.chimes.FileName1 = m_hourlyFile->currentText();
+    s.chimes.FileName2 = m_halfHourlyFile->currentText();
+    s.chimes.HBeepTimeProportional = m_proportionalBox->isChecked();
+    s.chimes.HBeep24HoursFormat = m_twentyFourHoursBox->isChecked();
+    s.chimes.HBeepInterval = m_delaySlider->value();
 }

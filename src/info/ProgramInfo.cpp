@@ -9,7 +9,7 @@
 
 #include <QMessageBox>
 
-ProgramInfo::ProgramInfo(const Settings& settings, Shell& shell, int checkTimeoutMs,
+ProgramInfo::ProgramInfo(const GeneralSettings& settings, Shell& shell, int checkTimeoutMs,
                          QObject* parent)
     : QObject(parent), m_settings(settings), m_shell(shell), m_checker(checkTimeoutMs) {}
 

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-struct Settings;
+struct GeneralSettings;
 class Shell;
 
 // The Help menu's About box and update check. Both read the settings when they run.
@@ -12,7 +12,7 @@ class ProgramInfo : public QObject {
     Q_OBJECT
 
 public:
-    ProgramInfo(const Settings& settings, Shell& shell,
+    ProgramInfo(const GeneralSettings& settings, Shell& shell,
                 int checkTimeoutMs = UpdateChecker::DefaultTimeoutMs, QObject* parent = nullptr);
 
     void ShowAbout();
@@ -25,7 +25,7 @@ public:
 private:
     void ShowResult(UpdateChecker::Result result);
 
-    const Settings& m_settings;
+    const GeneralSettings& m_settings;
     Shell& m_shell;
     UpdateChecker m_checker;
 };

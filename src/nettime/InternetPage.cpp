@@ -110,25 +110,28 @@ InternetPage::InternetPage(const Settings& settings, QWidget* parent) : QWidget(
 
 void InternetPage::LoadInternetPage(const Settings& s) {
     const QStringList servers = TimeServerList::Load(*SettingsStore::OpenKey());
-    const int id = s.server_id >= 0 && s.server_id < servers.size() ? s.server_id : -1;
-    SetServerList(servers, id, TimeServerList::ListedServer(servers, s.server_id, s.server));
+    const int id = s.internet.server_id >= 0 && s.internet.server_id < servers.size()
+                       ? s.internet.server_id
+                       : -1;
+    SetServerList(servers, id,
+                  TimeServerList::ListedServer(servers, s.internet.server_id, s.internet.server));
 
-    m_portEdit->setText(QString::number(s.port));
-    m_scheduleBox->setChecked(s.inet_enabled);
-    m_timeEdit->setTime(s.inet_time);
-    m_sntpBox->setChecked(s.use_SNTP);
-    QAbstractButton* when = m_whenButtons->button(s.inet_when);
+    m_portEdit->setText(QString::number(s.internet.port));
+    m_scheduleBox->setChecked(s.internet.inet_enabled);
+    m_timeEdit->setTime(s.internet.inet_time);
+    m_sntpBox->setChecked(s.internet.use_SNTP);
+    QAbstractButton* when = m_whenButtons->button(s.internet.inet_when);
     (when ? when : m_whenButtons->button(0))->setChecked(true);
-    m_onStartBox->setChecked(s.inet_onstart);
-    m_timeoutBox->setValue(s.inet_timeout);
+    m_onStartBox->setChecked(s.internet.inet_onstart);
+    m_timeoutBox->setValue(s.internet.inet_timeout);
     ApplyEnablingRule();
 }
 
 void InternetPage::store(Settings& s) {
-    s.server_id = SelectedServerIndex();
+    s.internet.server_id = SelectedServerIndex();
     const QString text = m_serverBox->currentText();
     if (!text.isEmpty()) {
-        s.server = text;
+        s.internet.server = text;
         QStringList servers = serverList();
         const bool changed = TimeServerList::Enter(servers, text);
         // The entry that holds the server is selected, so the next store finds it in the list.
@@ -141,13 +144,13 @@ void InternetPage::store(Settings& s) {
         if (changed)
             SaveServerList();
     }
-    s.port = m_portEdit->text().toInt();
-    s.inet_timeout = m_timeoutBox->value();
-    s.inet_enabled = m_scheduleBox->isChecked();
-    s.use_SNTP = m_sntpBox->isChecked();
-    s.inet_when = std::max(0, m_whenButtons->checkedId());
-    s.inet_time = m_timeEdit->time();
-    s.inet_onstart = m_onStartBox->isChecked();
+    s.internet.port = m_portEdit->text().toInt();
+    s.internet.inet_timeout = m_timeoutBox->value();
+    s.internet.inet_enabled = m_scheduleBox->isChecked();
+    s.internet.use_SNTP = m_sntpBox->isChecked();
+    s.internet.inet_when = std::max(0, m_whenButtons->checkedId());
+    s.internet.inet_time = m_timeEdit->time();
+    s.internet.inet_onstart = m_onStartBox->isChecked();
 }
 
 QStringList InternetPage::serverList() const {

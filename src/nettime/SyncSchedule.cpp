@@ -22,7 +22,7 @@ bool SyncDue(int when, const QDateTime& now, const QTime& at, int lastSyncHour) 
     }
 }
 
-SyncSchedule::SyncSchedule(const Settings& settings, const Clock& clock, QObject* parent)
+SyncSchedule::SyncSchedule(const InternetSettings& settings, const Clock& clock, QObject* parent)
     : QObject(parent), m_settings(settings), m_clock(clock) {
     m_dueCheck.setInterval(5000);
     connect(&m_dueCheck, &QTimer::timeout, this, &SyncSchedule::checkDue);

@@ -7,7 +7,7 @@
 class Clock;
 class QDateTime;
 class QTime;
-struct Settings;
+struct InternetSettings;
 
 // Whether a scheduled synchronisation is due at the local time `now`, by `when` (0 every hour at
 // minute 0 unless this hour has had its run, 1 every day, 2 every Monday, 3 on the 1st of every
@@ -21,7 +21,7 @@ class SyncSchedule : public QObject {
     Q_OBJECT
 
 public:
-    SyncSchedule(const Settings& settings, const Clock& clock, QObject* parent = nullptr);
+    SyncSchedule(const InternetSettings& settings, const Clock& clock, QObject* parent = nullptr);
 
     // Armed exactly when `inet_enabled`: at start, whenever the Internet settings are stored,
     // and when the local date turns.
@@ -47,7 +47,7 @@ signals:
     void startupDue();
 
 private:
-    const Settings& m_settings;
+    const InternetSettings& m_settings;
     const Clock& m_clock;
     QTimer m_dueCheck;
     QTimer m_startupSync;

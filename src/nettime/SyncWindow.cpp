@@ -33,7 +33,7 @@ DateTimeValue FromUnixMicros(qint64 micros) {
 
 } // namespace
 
-SyncWindow::SyncWindow(const Settings& settings, const Clock& clock, ClockSetter& setter,
+SyncWindow::SyncWindow(const InternetSettings& settings, const Clock& clock, ClockSetter& setter,
                        const HostResolver& resolver, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_settings(settings), m_clock(clock), m_setter(setter), m_locale(FormatLocale::fromSystem()) {

@@ -14,7 +14,7 @@ class QLabel;
 class SntpClient;
 class TimeProtocolClient;
 class TimeClient;
-struct Settings;
+struct InternetSettings;
 
 // "Getting Time from the Internet": each showing is one synchronisation. It asks the time server
 // of the settings, checks the answer against the system clock, corrects the clock, tells how it
@@ -23,7 +23,7 @@ class SyncWindow : public QDialog {
     Q_OBJECT
 
 public:
-    SyncWindow(const Settings& settings, const Clock& clock, ClockSetter& setter,
+    SyncWindow(const InternetSettings& settings, const Clock& clock, ClockSetter& setter,
                const HostResolver& resolver, QWidget* parent = nullptr);
     ~SyncWindow() override;
 
@@ -65,7 +65,7 @@ private:
     void ShowError(const QString& text);
     void Finish();
 
-    const Settings& m_settings;
+    const InternetSettings& m_settings;
     const Clock& m_clock;
     ClockSetter& m_setter;
     FormatLocale m_locale;

@@ -98,7 +98,7 @@ GeneralPage::GeneralPage(OptionsHost& host, QWidget* parent) : QWidget(parent), 
     layout->addWidget(anchors);
     layout->addStretch(1);
     // Loaded once; later showings keep what the user left in it.
-    m_trayOneClickBox->setChecked(host.settings().TrayOneClick);
+    m_trayOneClickBox->setChecked(host.settings().general.TrayOneClick);
 }
 
 QCheckBox* GeneralPage::addCheck(const QString& caption, const char* name) {
@@ -109,39 +109,39 @@ QCheckBox* GeneralPage::addCheck(const QString& caption, const char* name) {
 }
 
 void GeneralPage::load(const Settings& s) {
-    m_refreshSlider->setValue(qBound(0, s.TInterval, 5));
+    m_refreshSlider->setValue(qBound(0, s.window.TInterval, 5));
     m_refreshText->setText(SecondsText(RefreshIntervals[m_refreshSlider->value()] / 1000.0));
     m_priorityBox->setCurrentIndex(qBound(0, m_host.priorityIndex(), 6));
     // The controlling boxes first: their rules then see the loaded state.
-    m_trayIconBox->setChecked(s.ShowTrayIcon);
-    m_hintBox->setChecked(s.ShowHotkeysHint);
-    m_hiddenBox->setEnabled(s.ShowTrayIcon);
-    m_quickHintBox->setEnabled(s.ShowHotkeysHint);
-    m_flashAlarmBox->setChecked(s.FlashAlarm);
+    m_trayIconBox->setChecked(s.general.ShowTrayIcon);
+    m_hintBox->setChecked(s.hotkeys.ShowHotkeysHint);
+    m_hiddenBox->setEnabled(s.general.ShowTrayIcon);
+    m_quickHintBox->setEnabled(s.hotkeys.ShowHotkeysHint);
+    m_flashAlarmBox->setChecked(s.alarms.FlashAlarm);
     m_lockedBox->setChecked(m_host.isLocked());
-    m_hiddenBox->setChecked(m_host.isHidden() && s.ShowTrayIcon);
-    m_askMessageBox->setChecked(s.AskMessage);
-    m_fastUpdateBox->setChecked(s.FastUpdate);
-    m_runAtLogonBox->setChecked(s.StartWithWindows);
-    m_quickHintBox->setChecked(s.ShowQuick && s.ShowHotkeysHint);
-    if (QAbstractButton* anchor = m_anchorButtons->button(s.Anchor))
+    m_hiddenBox->setChecked(m_host.isHidden() && s.general.ShowTrayIcon);
+    m_askMessageBox->setChecked(s.timers.AskMessage);
+    m_fastUpdateBox->setChecked(s.window.FastUpdate);
+    m_runAtLogonBox->setChecked(s.general.StartWithWindows);
+    m_quickHintBox->setChecked(s.hotkeys.ShowQuick && s.hotkeys.ShowHotkeysHint);
+    if (QAbstractButton* anchor = m_anchorButtons->button(s.window.Anchor))
         anchor->setChecked(true);
 }
 
 void GeneralPage::store(Settings& s) {
-    s.TInterval = m_refreshSlider->value();
-    s.TimerPriority = m_priorityBox->currentIndex();
-    s.ShowTrayIcon = m_trayIconBox->isChecked();
-    s.TrayOneClick = m_trayOneClickBox->isChecked();
-    s.FlashAlarm = m_flashAlarmBox->isChecked();
-    s.Locked = m_lockedBox->isChecked();
-    s.AskMessage = m_askMessageBox->isChecked();
-    s.FastUpdate = m_fastUpdateBox->isChecked();
-    s.StartWithWindows = m_runAtLogonBox->isChecked();
-    s.ShowHotkeysHint = m_hintBox->isChecked();
-    s.ShowQuick = m_quickHintBox->isChecked();
+    s.window.TInterval = m_refreshSlider->value();
+    s.general.TimerPriority = m_priorityBox->currentIndex();
+    s.general.ShowTrayIcon = m_trayIconBox->isChecked();
+    s.general.TrayOneClick = m_trayOneClickBox->isChecked();
+    s.alarms.FlashAlarm = m_flashAlarmBox->isChecked();
+    s.window.Locked = m_lockedBox->isChecked();
+    s.timers.AskMessage = m_askMessageBox->isChecked();
+    s.window.FastUpdate = m_fastUpdateBox->isChecked();
+    s.general.StartWithWindows = m_runAtLogonBox->isChecked();
+    s.hotkeys.ShowHotkeysHint = m_hintBox->isChecked();
+    s.hotkeys.ShowQuick = m_quickHintBox->isChecked();
     if (m_anchorButtons->checkedId() >= 0)
-        s.Anchor = m_anchorButtons->checkedId();
+        s.window.Anchor = m_anchorButtons->checkedId();
 }
 
 bool GeneralPage::hiddenChecked() const {

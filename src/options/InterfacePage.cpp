@@ -112,21 +112,21 @@ void InterfacePage::openDesigner() {
 }
 
 void InterfacePage::load(const Settings& s) {
-    m_formatBox->setCurrentText(s.TimeandDateFormat);
+    m_formatBox->setCurrentText(s.window.TimeandDateFormat);
     m_sampleLabel->setText(m_host.clockText());
-    m_blinkColonBox->setChecked(s.BlinkColon);
-    m_formatItems = s.FormatItems;
+    m_blinkColonBox->setChecked(s.window.BlinkColon);
+    m_formatItems = s.window.FormatItems;
     m_themes->loadLook(s);
     setSampleInterval(m_host.refreshInterval());
 }
 
 void InterfacePage::store(Settings& s) {
     const QString format = m_formatBox->currentText();
-    if (format != s.TimeandDateFormat)
+    if (format != s.window.TimeandDateFormat)
         rememberFormat(format);
-    s.TimeandDateFormat = format;
-    s.BlinkColon = m_blinkColonBox->isChecked();
-    s.FormatItems = m_formatItems;
+    s.window.TimeandDateFormat = format;
+    s.window.BlinkColon = m_blinkColonBox->isChecked();
+    s.window.FormatItems = m_formatItems;
     m_themes->store(s);
 }
 

@@ -35,7 +35,7 @@ ThemeControls::ThemeControls(OptionsHost& host, QWidget* parent)
     layout->addWidget(m_editButton);
     layout->addWidget(deleteButton);
 
-    m_themeId = host.settings().theme_id;
+    m_themeId = host.settings().look.theme_id;
     m_themeBox->setCurrentIndex(indexOf(m_themeId));
     m_editButton->setEnabled(m_themeBox->currentIndex() >= 0);
     connect(m_themeBox, qOverload<int>(&QComboBox::activated), this, [this] {
@@ -73,12 +73,12 @@ int ThemeControls::indexOf(const QString& name) const {
 }
 
 void ThemeControls::loadLook(const Settings& settings) {
-    m_editor->setLook(LookValues::FromSettings(settings));
+    m_editor->setLook(settings.look);
 }
 
 void ThemeControls::store(Settings& settings) const {
-    m_editor->look().storeInto(settings);
-    settings.theme_id = m_themeId;
+    settings.look = m_editor->look();
+    settings.look.theme_id = m_themeId;
 }
 
 void ThemeControls::followSelection() {
@@ -93,8 +93,8 @@ void ThemeControls::tryChosenTheme() {
 
 bool ThemeControls::runEditor() {
     // The editor starts from the clock's font and colour; its other values stay as left.
-    LookValues look = m_editor->look();
-    const LookValues clock = LookValues::FromSettings(m_host.settings());
+    LookSettings look = m_editor->look();
+    const LookSettings& clock = m_host.settings().look;
     look.setFont(clock.font());
     look.FColor = clock.FColor;
     look.Color = clock.Color;

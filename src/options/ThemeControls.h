@@ -1,6 +1,6 @@
 #pragma once
 
-#include "themes/LookValues.h"
+#include "settings/LookSettings.h"
 #include "themes/ThemeStore.h"
 
 #include <QWidget>

@@ -23,79 +23,94 @@ constexpr int MaxShortcutWord = 0xFFFF;
 
 std::vector<SettingField> buildFields() {
     using S = Settings;
+    using W = WindowSettings;
+    using G = GeneralSettings;
+    using L = LookSettings;
+    using C = ChimeSettings;
+    using A = AlarmSettings;
+    using T = TimersSettings;
+    using H = HotkeySettings;
+    using K = CalendarSettings;
+    using I = InternetSettings;
     std::vector<SettingField> f = {
-        {"Left", &S::Left, MinPosition, MaxPosition},
-        {"Top", &S::Top, MinPosition, MaxPosition},
-        {"Color", CheckedInteger{&S::Color, ColorValues::IsColorValue}},
-        {"FColor", CheckedInteger{&S::FColor, ColorValues::IsColorValue}},
-        {"FSize", &S::FSize, 1, MaxPointSize},
-        {"FCharset", &S::FCharset, 0, MaxCharset},
-        {"FName", &S::FName},
-        {"FontStyle", &S::FontStyle, 0, 15},
-        {"CalFColor", CheckedInteger{&S::CalFColor, ColorValues::IsColorValue}},
-        {"CalFSize", &S::CalFSize, 1, MaxPointSize},
-        {"CalFCharset", &S::CalFCharset, 0, MaxCharset},
-        {"CalFName", &S::CalFName},
-        {"CalFontStyle", &S::CalFontStyle, 0, 15},
-        {"CoolBarVisible", &S::CoolBarVisible},
-        {"TInterval", &S::TInterval, 0, 5},
-        {"TimerPriority", &S::TimerPriority, 0, 6},
-        {"TimeandDateFormat", &S::TimeandDateFormat},
-        {"Locked", &S::Locked},
-        {"HBeepEnabled", &S::HBeepEnabled},
-        {"FileName1", &S::FileName1},
-        {"FileName2", &S::FileName2},
-        {"FastUpdate", &S::FastUpdate},
-        {"ShowHotkeysHint", &S::ShowHotkeysHint},
-        {"HBeepTimeProportional", &S::HBeepTimeProportional},
-        {"HBeep24HoursFormat", &S::HBeep24HoursFormat},
-        {"Anchor", &S::Anchor, 0, 3},
-        {"ScreenResolution.x", &S::ScreenResolutionX, 1, MaxScreenSide},
-        {"ScreenResolution.y", &S::ScreenResolutionY, 1, MaxScreenSide},
-        {"AlarmEnabled", &S::AlarmEnabled},
-        {"ShowTrayIcon", &S::ShowTrayIcon},
-        {"StartWithWindows", &S::StartWithWindows},
-        {"HBeepInterval", &S::HBeepInterval, 0, 20},
-        {"BlinkColon", &S::BlinkColon},
-        {"TimerVisible", &S::TimerVisible},
-        {"TimerStyle", &S::TimerStyle, 0, 2}, // outline, background, shadow
-        {"ShadowX", &S::ShadowX, -MaxShadow, MaxShadow},
-        {"ShadowY", &S::ShadowY, -MaxShadow, MaxShadow},
-        {"BGBitMapChecked", &S::BGBitMapChecked},
-        {"FGBitMapChecked", &S::FGBitMapChecked},
-        {"BGBitMapFileName", &S::BGBitMapFileName},
-        {"FGBitMapFileName", &S::FGBitMapFileName},
-        {"BStretch", &S::BStretch},
-        {"FStretch", &S::FStretch},
-        {"FlashAlarm", &S::FlashAlarm},
-        {"TrayOneClick", &S::TrayOneClick},
-        {"AskMessage", &S::AskMessage},
-        {"ShowQuick", &S::ShowQuick},
-        {"HotKeys", &S::HotKeys},
+        {"Left", MemberOf<&S::window, &W::Left>(), MinPosition, MaxPosition},
+        {"Top", MemberOf<&S::window, &W::Top>(), MinPosition, MaxPosition},
+        {"Color", CheckedInteger{MemberOf<&S::look, &L::Color>(), ColorValues::IsColorValue}},
+        {"FColor", CheckedInteger{MemberOf<&S::look, &L::FColor>(), ColorValues::IsColorValue}},
+        {"FSize", MemberOf<&S::look, &L::FSize>(), 1, MaxPointSize},
+        {"FCharset", MemberOf<&S::look, &L::FCharset>(), 0, MaxCharset},
+        {"FName", MemberOf<&S::look, &L::FName>()},
+        {"FontStyle", MemberOf<&S::look, &L::FontStyle>(), 0, 15},
+        {"CalFColor",
+         CheckedInteger{MemberOf<&S::calendar, &K::CalFColor>(), ColorValues::IsColorValue}},
+        {"CalFSize", MemberOf<&S::calendar, &K::CalFSize>(), 1, MaxPointSize},
+        {"CalFCharset", MemberOf<&S::calendar, &K::CalFCharset>(), 0, MaxCharset},
+        {"CalFName", MemberOf<&S::calendar, &K::CalFName>()},
+        {"CalFontStyle", MemberOf<&S::calendar, &K::CalFontStyle>(), 0, 15},
+        {"CoolBarVisible", MemberOf<&S::timers, &T::CoolBarVisible>()},
+        {"TInterval", MemberOf<&S::window, &W::TInterval>(), 0, 5},
+        {"TimerPriority", MemberOf<&S::general, &G::TimerPriority>(), 0, 6},
+        {"TimeandDateFormat", MemberOf<&S::window, &W::TimeandDateFormat>()},
+        {"Locked", MemberOf<&S::window, &W::Locked>()},
+        {"HBeepEnabled", MemberOf<&S::chimes, &C::HBeepEnabled>()},
+        {"FileName1", MemberOf<&S::chimes, &C::FileName1>()},
+        {"FileName2", MemberOf<&S::chimes, &C::FileName2>()},
+        {"FastUpdate", MemberOf<&S::window, &W::FastUpdate>()},
+        {"ShowHotkeysHint", MemberOf<&S::hotkeys, &H::ShowHotkeysHint>()},
+        {"HBeepTimeProportional", MemberOf<&S::chimes, &C::HBeepTimeProportional>()},
+        {"HBeep24HoursFormat", MemberOf<&S::chimes, &C::HBeep24HoursFormat>()},
+        {"Anchor", MemberOf<&S::window, &W::Anchor>(), 0, 3},
+        {"ScreenResolution.x", MemberOf<&S::window, &W::ScreenResolutionX>(), 1, MaxScreenSide},
+        {"ScreenResolution.y", MemberOf<&S::window, &W::ScreenResolutionY>(), 1, MaxScreenSide},
+        {"AlarmEnabled", MemberOf<&S::alarms, &A::AlarmEnabled>()},
+        {"ShowTrayIcon", MemberOf<&S::general, &G::ShowTrayIcon>()},
+        {"StartWithWindows", MemberOf<&S::general, &G::StartWithWindows>()},
+        {"HBeepInterval", MemberOf<&S::chimes, &C::HBeepInterval>(), 0, 20},
+        {"BlinkColon", MemberOf<&S::window, &W::BlinkColon>()},
+        {"TimerVisible", MemberOf<&S::timers, &T::TimerVisible>()},
+        {"TimerStyle", MemberOf<&S::look, &L::TimerStyle>(), 0, 2}, // outline, background, shadow
+        {"ShadowX", MemberOf<&S::look, &L::ShadowX>(), -MaxShadow, MaxShadow},
+        {"ShadowY", MemberOf<&S::look, &L::ShadowY>(), -MaxShadow, MaxShadow},
+        {"BGBitMapChecked", MemberOf<&S::look, &L::BGBitMapChecked>()},
+        {"FGBitMapChecked", MemberOf<&S::look, &L::FGBitMapChecked>()},
+        {"BGBitMapFileName", MemberOf<&S::look, &L::BGBitMapFileName>()},
+        {"FGBitMapFileName", MemberOf<&S::look, &L::FGBitMapFileName>()},
+        {"BStretch", MemberOf<&S::look, &L::BStretch>()},
+        {"FStretch", MemberOf<&S::look, &L::FStretch>()},
+        {"FlashAlarm", MemberOf<&S::alarms, &A::FlashAlarm>()},
+        {"TrayOneClick", MemberOf<&S::general, &G::TrayOneClick>()},
+        {"AskMessage", MemberOf<&S::timers, &T::AskMessage>()},
+        {"ShowQuick", MemberOf<&S::hotkeys, &H::ShowQuick>()},
+        {"HotKeys", MemberOf<&S::hotkeys, &H::HotKeys>()},
     };
-    for (int i = 0; i < int(Settings{}.HotKeyTable.size()); ++i)
+    for (int i = 0; i < HotkeyCount; ++i)
         f.push_back({QStringLiteral("HotKey%1").arg(i), HotKeySlot{i}, 0, MaxShortcutWord});
     const std::vector<SettingField> rest = {
-        {"WeekNumbers1", &S::WeekNumbers1},
-        {"EuroFormat1", &S::EuroFormat1},
-        {"PlayHourly", &S::PlayHourly},
-        {"PlayHalfHourly", &S::PlayHalfHourly},
-        {"port", &S::port, 0, 65535},
-        {"server", &S::server},
-        {"inet_time", &S::inet_time},
-        {"inet_when", &S::inet_when, 0, 3}, // hourly, daily, weekly, monthly
-        {"inet_onstart", &S::inet_onstart},
-        {"server_id", &S::server_id, 0}, // a negative index reads as 0, its default
-        {"inet_enabled", &S::inet_enabled},
-        {"use_SNTP", &S::use_SNTP},
-        {"inet_timeout", &S::inet_timeout, 0, 100000},
-        {"theme_id", &S::theme_id},
-        {"HomePage", &S::HomePage},
-        {"AuthorMail", CheckedText{&S::AuthorMail, SettingsValues::IsMailAddress}},
-        {"AuthorSite", CheckedText{&S::AuthorSite, SettingsValues::IsWebAddress}},
-        {"UpdateServer", CheckedText{&S::UpdateServer, SettingsValues::IsServerAddressOrEmpty}},
-        {"UpdateUser", &S::UpdateUser},
-        {"UpdatePassword", &S::UpdatePassword},
+        {"WeekNumbers1", MemberOf<&S::calendar, &K::WeekNumbers1>()},
+        {"EuroFormat1", MemberOf<&S::calendar, &K::EuroFormat1>()},
+        {"PlayHourly", MemberOf<&S::chimes, &C::PlayHourly>()},
+        {"PlayHalfHourly", MemberOf<&S::chimes, &C::PlayHalfHourly>()},
+        {"port", MemberOf<&S::internet, &I::port>(), 0, 65535},
+        {"server", MemberOf<&S::internet, &I::server>()},
+        {"inet_time", MemberOf<&S::internet, &I::inet_time>()},
+        {"inet_when", MemberOf<&S::internet, &I::inet_when>(), 0,
+         3}, // hourly, daily, weekly, monthly
+        {"inet_onstart", MemberOf<&S::internet, &I::inet_onstart>()},
+        {"server_id", MemberOf<&S::internet, &I::server_id>(),
+         0}, // a negative index reads as 0, its default
+        {"inet_enabled", MemberOf<&S::internet, &I::inet_enabled>()},
+        {"use_SNTP", MemberOf<&S::internet, &I::use_SNTP>()},
+        {"inet_timeout", MemberOf<&S::internet, &I::inet_timeout>(), 0, 100000},
+        {"theme_id", MemberOf<&S::look, &L::theme_id>()},
+        {"HomePage", MemberOf<&S::general, &G::HomePage>()},
+        {"AuthorMail",
+         CheckedText{MemberOf<&S::general, &G::AuthorMail>(), SettingsValues::IsMailAddress}},
+        {"AuthorSite",
+         CheckedText{MemberOf<&S::general, &G::AuthorSite>(), SettingsValues::IsWebAddress}},
+        {"UpdateServer", CheckedText{MemberOf<&S::general, &G::UpdateServer>(),
+                                     SettingsValues::IsServerAddressOrEmpty}},
+        {"UpdateUser", MemberOf<&S::general, &G::UpdateUser>()},
+        {"UpdatePassword", MemberOf<&S::general, &G::UpdatePassword>()},
     };
     f.insert(f.end(), rest.begin(), rest.end());
     return f;
@@ -125,29 +140,29 @@ void SetFieldFromText(const SettingField& field, const QString& text, Settings& 
     std::visit(
         [&](auto target) {
             using T = decltype(target);
-            if constexpr (std::is_same_v<T, int Settings::*>) {
+            if constexpr (std::is_same_v<T, SettingRef<int>>) {
                 const std::optional<int> v = SettingsValues::ParseInteger(text);
                 if (v && TakesInteger(field, *v))
-                    s.*target = *v;
+                    target.at(s) = *v;
             } else if constexpr (std::is_same_v<T, CheckedInteger>) {
                 const std::optional<int> v = SettingsValues::ParseInteger(text);
                 if (v && TakesInteger(field, *v))
-                    s.*target.member = *v;
-            } else if constexpr (std::is_same_v<T, bool Settings::*>) {
+                    target.member.at(s) = *v;
+            } else if constexpr (std::is_same_v<T, SettingRef<bool>>) {
                 if (const std::optional<bool> v = SettingsValues::ParseBoolean(text))
-                    s.*target = *v;
-            } else if constexpr (std::is_same_v<T, QString Settings::*>) {
-                s.*target = text;
-            } else if constexpr (std::is_same_v<T, QTime Settings::*>) {
+                    target.at(s) = *v;
+            } else if constexpr (std::is_same_v<T, SettingRef<QString>>) {
+                target.at(s) = text;
+            } else if constexpr (std::is_same_v<T, SettingRef<QTime>>) {
                 // A text that is not a time leaves the previous value, which is midnight at start.
-                s.*target = SettingsValues::ParseTimeOfDay(text).value_or(QTime(0, 0));
+                target.at(s) = SettingsValues::ParseTimeOfDay(text).value_or(QTime(0, 0));
             } else if constexpr (std::is_same_v<T, CheckedText>) {
                 if (target.accepts(text))
-                    s.*target.member = text;
+                    target.member.at(s) = text;
             } else {
                 const std::optional<int> v = SettingsValues::ParseInteger(text);
                 if (v && TakesInteger(field, *v))
-                    s.HotKeyTable[size_t(target.index)] = *v;
+                    s.hotkeys.HotKeyTable[size_t(target.index)] = *v;
             }
         },
         field.target);
@@ -157,20 +172,20 @@ QString FieldText(const SettingField& field, const Settings& s) {
     return std::visit(
         [&](auto target) -> QString {
             using T = decltype(target);
-            if constexpr (std::is_same_v<T, int Settings::*>)
-                return SettingsValues::IntegerText(s.*target);
-            else if constexpr (std::is_same_v<T, bool Settings::*>)
-                return SettingsValues::BooleanText(s.*target);
-            else if constexpr (std::is_same_v<T, QString Settings::*>)
-                return s.*target;
-            else if constexpr (std::is_same_v<T, QTime Settings::*>)
-                return SettingsValues::TimeOfDayText(s.*target);
+            if constexpr (std::is_same_v<T, SettingRef<int>>)
+                return SettingsValues::IntegerText(target.of(s));
+            else if constexpr (std::is_same_v<T, SettingRef<bool>>)
+                return SettingsValues::BooleanText(target.of(s));
+            else if constexpr (std::is_same_v<T, SettingRef<QString>>)
+                return target.of(s);
+            else if constexpr (std::is_same_v<T, SettingRef<QTime>>)
+                return SettingsValues::TimeOfDayText(target.of(s));
             else if constexpr (std::is_same_v<T, CheckedText>)
-                return s.*target.member;
+                return target.member.of(s);
             else if constexpr (std::is_same_v<T, CheckedInteger>)
-                return SettingsValues::IntegerText(s.*target.member);
+                return SettingsValues::IntegerText(target.member.of(s));
             else
-                return SettingsValues::IntegerText(s.HotKeyTable[size_t(target.index)]);
+                return SettingsValues::IntegerText(s.hotkeys.HotKeyTable[size_t(target.index)]);
         },
         field.target);
 }

@@ -4,30 +4,47 @@
 
 #include <QString>
 #include <climits>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
 // The values of the "Options" section, in the order the save writes them. Each names the member
-// of Settings it holds; an integer outside [min, max] reads as its default.
+// of a slice of Settings it holds; an integer outside [min, max] reads as its default.
+
+// A member of a slice. A pointer to a member of a member cannot be formed, so the field keeps
+// the two ways in (see MemberOf).
+template <typename T> struct SettingRef {
+    T& (*at)(Settings&);
+    const T& (*of)(const Settings&);
+};
+
+// The member `Member` of the slice `Slice`: MemberOf<&Settings::look, &LookSettings::FSize>().
+template <auto Slice, auto Member> auto MemberOf() {
+    using T = std::remove_reference_t<decltype(std::declval<Settings&>().*Slice.*Member)>;
+    return SettingRef<T>{[](Settings& s) -> T& { return s.*Slice.*Member; },
+                         [](const Settings& s) -> const T& { return s.*Slice.*Member; }};
+}
+
 struct HotKeySlot {
     int index;
 };
 
 // A text that only takes values `accepts` allows.
 struct CheckedText {
-    QString Settings::*member;
+    SettingRef<QString> member;
     bool (*accepts)(const QString&);
 };
 
 // An integer that only takes values `accepts` allows, for a set no single range describes; the
 // field's min and max are not used.
 struct CheckedInteger {
-    int Settings::*member;
+    SettingRef<int> member;
     bool (*accepts)(int);
 };
 
-using SettingTarget = std::variant<int Settings::*, bool Settings::*, QString Settings::*,
-                                   QTime Settings::*, HotKeySlot, CheckedText, CheckedInteger>;
+using SettingTarget = std::variant<SettingRef<int>, SettingRef<bool>, SettingRef<QString>,
+                                   SettingRef<QTime>, HotKeySlot, CheckedText, CheckedInteger>;
 
 struct SettingField {
     QString name;

@@ -67,7 +67,7 @@ Settings LoadSettings(QSettings& key) {
     key.endGroup();
     const QByteArray items = key.value(FormatItemsValue).toByteArray();
     if (!items.isEmpty())
-        s.FormatItems = TextLines::Split(items);
+        s.window.FormatItems = TextLines::Split(items);
     return s;
 }
 
@@ -77,10 +77,10 @@ void SaveSettings(QSettings& key, const Settings& settings, RunAtLogon& runAtLog
     for (const SettingField& field : OptionFields())
         key.setValue(field.name, FieldText(field, settings));
     key.endGroup();
-    WriteRunEntry(settings.StartWithWindows, runAtLogon, executablePath);
+    WriteRunEntry(settings.general.StartWithWindows, runAtLogon, executablePath);
     key.remove(FormatItemsValue);
-    if (!settings.FormatItems.isEmpty())
-        key.setValue(FormatItemsValue, TextLines::Join(settings.FormatItems));
+    if (!settings.window.FormatItems.isEmpty())
+        key.setValue(FormatItemsValue, TextLines::Join(settings.window.FormatItems));
     key.sync(); // written through at once; QSettings replaces the file atomically
 }
 

@@ -193,10 +193,10 @@ ThemeEditor::ThemeEditor(const QString& pictureFolder, QWidget* parent)
     connect(apply, &QPushButton::clicked, this,
             [this] { emit fontApplied(m_look.font(), m_look.fontColor()); });
 
-    setLook(LookValues());
+    setLook(LookSettings::themeDefaults());
 }
 
-void ThemeEditor::setLook(const LookValues& look) {
+void ThemeEditor::setLook(const LookSettings& look) {
     m_look = look;
     m_bgCheck->setChecked(look.BGBitMapChecked);
     m_bgStretch->setChecked(look.BStretch);
@@ -213,8 +213,8 @@ void ThemeEditor::setLook(const LookValues& look) {
     updateSample();
 }
 
-LookValues ThemeEditor::look() const {
-    LookValues look = m_look;
+LookSettings ThemeEditor::look() const {
+    LookSettings look = m_look;
     look.BGBitMapChecked = m_bgCheck->isChecked();
     look.BStretch = m_bgStretch->isChecked();
     look.BGBitMapFileName = m_bgEdit->text();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "themes/LookValues.h"
+#include "settings/LookSettings.h"
 
 #include <QDialog>
 
@@ -21,8 +21,8 @@ public:
     // pictureFolder: where the picture browsers start (the program folder).
     explicit ThemeEditor(const QString& pictureFolder, QWidget* parent = nullptr);
 
-    void setLook(const LookValues& look);
-    LookValues look() const;
+    void setLook(const LookSettings& look);
+    LookSettings look() const;
 
 signals:
     // Apply in the editor or in its font chooser: the running clock takes this font at once.
@@ -35,7 +35,7 @@ private:
     void updateSample();
 
     QString m_pictureFolder;
-    LookValues m_look; // the font, the colours and what no control shows
+    LookSettings m_look; // the font, the colours and what no control shows
     ClockFontDialog* m_fontDialog;
     QCheckBox* m_bgCheck;
     QCheckBox* m_bgStretch;

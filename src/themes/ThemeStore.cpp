@@ -205,8 +205,8 @@ QStringList ThemeStore::names() const {
     return result;
 }
 
-LookValues ThemeStore::read(const QString& name) const {
-    LookValues look;
+LookSettings ThemeStore::read(const QString& name) const {
+    LookSettings look = LookSettings::themeDefaults();
     ThemesFile themes;
     if (name.isEmpty() ||
         load(m_folder.shippedFile(QString::fromLatin1(FileName)), themes) != Loaded::Ok)
@@ -231,7 +231,7 @@ LookValues ThemeStore::read(const QString& name) const {
     return look;
 }
 
-ThemeStore::Result ThemeStore::write(const QString& name, const LookValues& look) {
+ThemeStore::Result ThemeStore::write(const QString& name, const LookSettings& look) {
     if (!isValidName(name))
         return Result::InvalidName;
     ThemesFile themes;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ProgramFolder.h"
-#include "themes/LookValues.h"
+#include "settings/LookSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,11 +26,12 @@ public:
     // missing or not usable.
     QStringList names() const;
     // The theme's values; any value that is missing, not a number or outside the range the
-    // settings give the value of that name, or a missing theme, gives the defaults of LookValues.
-    LookValues read(const QString& name) const;
+    // settings give the value of that name, or a missing theme, gives the theme defaults
+    // (LookSettings::themeDefaults).
+    LookSettings read(const QString& name) const;
     // Writes the look into the theme's section (found without regard to case), keys in table
     // order; comments, other keys and other sections stay.
-    Result write(const QString& name, const LookValues& look);
+    Result write(const QString& name, const LookSettings& look);
     // Erases the theme's section; a missing one is not an error.
     Result remove(const QString& name);
 

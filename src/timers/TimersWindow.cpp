@@ -40,7 +40,7 @@ QString defaultMessage(int tag) {
 
 } // namespace
 
-TimersWindow::TimersWindow(Timers& timers, Settings& settings,
+TimersWindow::TimersWindow(Timers& timers, const TimersSettings& settings,
                            const std::vector<QuickReminderItem>& quickReminders, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -143,6 +143,7 @@ void TimersWindow::buildMenu(const std::vector<QuickReminderItem>& quickReminder
     connect(m_showToolBarAction, &QAction::triggered, this, [this](bool on) {
         m_settings.CoolBarVisible = on;
         m_toolBar->setVisible(on);
+        emit settingsChanged(m_settings);
     });
     m_hideAction = addCommand("Hide1", QStringLiteral("Hide"), QKeySequence(Qt::Key_Escape),
                               &TimersWindow::hideList);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Settings.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -12,7 +14,6 @@ class QToolButton;
 class QTreeView;
 class TimerEditor;
 class Timers;
-struct Settings;
 
 // One item of the "Quick reminders" submenu, as the program's command table lists it.
 struct QuickReminderItem {
@@ -26,12 +27,15 @@ struct QuickReminderItem {
 class TimersWindow : public QWidget {
     Q_OBJECT
 public:
-    // settings: the running program's record; the toolbar's switch is written back into it.
-    // quickReminders: the items of the popup menu's "Quick reminders", in order.
-    TimersWindow(Timers& timers, Settings& settings,
+    // settings: the toolbar's switch and the message query; the switch is reported through
+    // settingsChanged. quickReminders: the items of the popup menu's "Quick reminders", in order.
+    TimersWindow(Timers& timers, const TimersSettings& settings,
                  const std::vector<QuickReminderItem>& quickReminders, QWidget* parent = nullptr);
     ~TimersWindow() override;
 
+    // The Options dialog's new settings.
+    void setSettings(const TimersSettings& settings) { m_settings = settings; }
+    const TimersSettings& settings() const { return m_settings; }
     // The owner of the quick reminder's message query (the clock window).
     void setQueryOwner(QWidget* owner) { m_queryOwner = owner; }
     // Runs a dialog of this window: the program holds its dialog guard around it.
@@ -64,6 +68,8 @@ signals:
     void visibilityChanged(bool visible);
     // The clock should go back on top of this window.
     void restoreRequested();
+    // The toolbar was switched on or off.
+    void settingsChanged(const TimersSettings& settings);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -83,7 +89,7 @@ private:
     bool runDialog(QDialog& dialog);
 
     Timers& m_timers;
-    Settings& m_settings;
+    TimersSettings m_settings;
     int m_prefillMinutes = 0;
     QWidget* m_queryOwner = nullptr;
     std::function<void(const std::function<void()>&)> m_dialogScope;

@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (FieldText(field, again) != stored)
             __builtin_trap();
     }
-    for (int color : {settings.Color, settings.FColor, settings.CalFColor})
+    for (int color : {settings.look.Color, settings.look.FColor, settings.calendar.CalFColor})
         (void)ColorValues::ToQColor(color);
-    for (int word : settings.HotKeyTable)
+    for (int word : settings.hotkeys.HotKeyTable)
         (void)ShortcutText(quint16(word));
     return 0;
 }

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)store.read(name);
     const QString name = names.isEmpty() ? QStringLiteral("Fuzz") : names.first();
     if (ThemeStore::isValidName(name) &&
-        store.write(name, LookValues()) == ThemeStore::Result::Done &&
-        store.read(name) != LookValues())
+        store.write(name, LookSettings::themeDefaults()) == ThemeStore::Result::Done &&
+        store.read(name) != LookSettings::themeDefaults())
         __builtin_trap();
     return 0;
 }

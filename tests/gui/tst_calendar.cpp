@@ -15,16 +15,19 @@
 #include <QTableView>
 #include <QtTest>
 
-// The calendar window on the offscreen platform, with a fake clock and its own settings record.
+// The calendar window on the offscreen platform, with a fake clock and the calendar settings it
+// reports.
 class TestCalendar : public QObject {
     Q_OBJECT
 
-    Settings m_settings;
+    CalendarSettings m_settings;
     FakeClock m_clock{QDateTime(QDate(2026, 3, 10), QTime(9, 30))};
     std::unique_ptr<CalendarWindow> m_window;
 
     CalendarWindow& open() {
         m_window = std::make_unique<CalendarWindow>(m_settings, m_clock);
+        connect(m_window.get(), &CalendarWindow::settingsChanged, this,
+                [this](const CalendarSettings& settings) { m_settings = settings; });
         return *m_window;
     }
     template <typename T> T* find(const char* name) {
@@ -53,7 +56,7 @@ class TestCalendar : public QObject {
 private slots:
     void init() {
         SettingsStore::OpenKey()->clear();
-        m_settings = Settings{};
+        m_settings = CalendarSettings{};
         m_clock.set(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
     }
     void cleanup() { m_window.reset(); }
@@ -267,7 +270,7 @@ private slots:
                  accept ? QColor(Qt::red) : QPalette().color(QPalette::WindowText));
         QCOMPARE(m_settings.CalFSize, accept ? 20 : 11);
         QCOMPARE(m_settings.CalFontStyle, accept ? 1 : 0);
-        QCOMPARE(m_settings.CalFColor, accept ? 0x0000FF : Settings{}.CalFColor);
+        QCOMPARE(m_settings.CalFColor, accept ? 0x0000FF : CalendarSettings{}.CalFColor);
     }
 
     // Where the window was left and how wide the left panel was come back in a new window.

@@ -40,7 +40,7 @@ private slots:
             ClockSession session(makePlatform());
             const QSize screen = QGuiApplication::primaryScreen()->size();
             QCOMPARE(session.window().currentPosition(), QPoint(700 + screen.width() - 1024, 1));
-            QCOMPARE(session.settings().ScreenResolutionX, screen.width());
+            QCOMPARE(session.settings().window.ScreenResolutionX, screen.width());
             QVERIFY(!session.window().isVisible()); // nothing shows before the first refresh
             QTRY_VERIFY(session.window().isVisible());
             QCOMPARE(session.window().clockText(), QString("14:00:56 08-01-2000 Tuesday"));
@@ -149,9 +149,9 @@ private slots:
         session.AdjustToResolution(QSize(1280, 1024), QSize(800, 600));
         const QPoint after = before - QPoint(480, 424);
         QCOMPARE(session.window().currentPosition(), after);
-        QCOMPARE(QPoint(session.settings().Left, session.settings().Top), after);
-        QCOMPARE(session.settings().ScreenResolutionX, 800);
-        QCOMPARE(session.settings().ScreenResolutionY, 600);
+        QCOMPARE(QPoint(session.settings().window.Left, session.settings().window.Top), after);
+        QCOMPARE(session.settings().window.ScreenResolutionX, 800);
+        QCOMPARE(session.settings().window.ScreenResolutionY, 600);
     }
 
     // A move past what the stored position takes stops at its edge, so that it is saved as it is.
@@ -161,9 +161,9 @@ private slots:
         StoreOption("Top", "-32000");
         ClockSession session(makePlatform());
         session.AdjustToResolution(QSize(800, 600), QSize(32000, 600));
-        QCOMPARE(session.settings().Left, 32767);
+        QCOMPARE(session.settings().window.Left, 32767);
         session.AdjustToResolution(QSize(800, 32000), QSize(800, 1));
-        QCOMPARE(session.settings().Top, -32768);
+        QCOMPARE(session.settings().window.Top, -32768);
     }
 
     // A command while a dialog opened from the clock is up is dropped, whether from the menu, a
@@ -259,7 +259,7 @@ private slots:
         StoreOption("HotKey0", "24699");
         ClockSession session(makePlatform());
         QVERIFY(m_fakes->hotkeys->hotkeys().isEmpty());
-        QCOMPARE(session.settings().HotKeyTable[0], 24699);
+        QCOMPARE(session.settings().hotkeys.HotKeyTable[0], 24699);
     }
 
     // No hint over a dialog opened from the clock, nor with the hint switched off.
@@ -291,9 +291,9 @@ private slots:
         font.setUnderline(true);
         session.applyClockFont(font, Qt::red);
         QVERIFY(session.window().height() > before.height());
-        QCOMPARE(session.settings().FSize, 20);
-        QCOMPARE(session.settings().FontStyle, 4);
-        QCOMPARE(session.settings().FColor, 0x0000FF);
+        QCOMPARE(session.settings().look.FSize, 20);
+        QCOMPARE(session.settings().look.FontStyle, 4);
+        QCOMPARE(session.settings().look.FColor, 0x0000FF);
         QCOMPARE(session.window().face().look().fontColor, QColor(Qt::red));
     }
 
@@ -313,8 +313,8 @@ private slots:
         StoreOption("FGBitMapFileName", root + "/missing.png");
         {
             ClockSession session(makePlatform());
-            QCOMPARE(session.settings().BGBitMapChecked, false);
-            QCOMPARE(session.settings().FGBitMapChecked, true);
+            QCOMPARE(session.settings().look.BGBitMapChecked, false);
+            QCOMPARE(session.settings().look.FGBitMapChecked, true);
             session.exit();
         }
         QCOMPARE(StoredOption("BGBitMapChecked"), QString("0"));

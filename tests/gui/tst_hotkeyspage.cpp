@@ -150,7 +150,7 @@ void TestHotkeysPage::refusals() {
     QCOMPARE(HotkeyKeys::Check(QKeyCombination(modifiers, Qt::Key(key)), index == 0), refusal);
     HotkeysPage page;
     Settings settings;
-    settings.HotKeyTable[size_t(index)] = 0x607B;
+    settings.hotkeys.HotKeyTable[size_t(index)] = 0x607B;
     page.load(settings);
     HotkeyEdit* box = edit(page, index);
     QSignalSpy changed(box, &HotkeyEdit::wordChanged);
@@ -173,8 +173,8 @@ void TestHotkeysPage::refusals() {
 void TestHotkeysPage::clearAndModifierKeys() {
     HotkeysPage page;
     Settings settings;
-    settings.HotKeyTable[3] = 0xC043;
-    settings.HotKeyTable[4] = 0xC044;
+    settings.hotkeys.HotKeyTable[3] = 0xC043;
+    settings.hotkeys.HotKeyTable[4] = 0xC044;
     page.load(settings);
 
     HotkeyEdit* box = edit(page, 3);
@@ -190,13 +190,13 @@ void TestHotkeysPage::clearAndModifierKeys() {
 
 void TestHotkeysPage::loadAndGiveBack() {
     Settings settings;
-    settings.HotKeys = false;
+    settings.hotkeys.HotKeys = false;
     for (int n = 0; n < HotkeyCount; ++n)
-        settings.HotKeyTable[size_t(n)] = n % 3 ? 0x6070 + n : 0;
+        settings.hotkeys.HotKeyTable[size_t(n)] = n % 3 ? 0x6070 + n : 0;
     HotkeysPage page;
     page.load(settings);
     QCOMPARE(page.hotkeysEnabled(), false);
-    QCOMPARE(page.hotkeyWords(), settings.HotKeyTable);
+    QCOMPARE(page.hotkeyWords(), settings.hotkeys.HotKeyTable);
     QCOMPARE(shownText(edit(page, 1)), QStringLiteral("Shift+Ctrl+F2"));
 
     page.findChild<QCheckBox*>(QStringLiteral("cbEnableHotkeys"))->click();
@@ -206,7 +206,7 @@ void TestHotkeysPage::loadAndGiveBack() {
 
     page.load(settings); // every activation reloads
     QCOMPARE(page.hotkeysEnabled(), false);
-    QCOMPARE(page.hotkeyWords(), settings.HotKeyTable);
+    QCOMPARE(page.hotkeyWords(), settings.hotkeys.HotKeyTable);
 }
 
 void TestHotkeysPage::labels() {

@@ -103,8 +103,8 @@ void TestInternetPage::historyRules() {
 
     storeServers(TextLines::Join(before));
     Settings settings;
-    settings.server = QStringLiteral("keep.me");
-    settings.server_id = 99; // beyond the list: nothing selected
+    settings.internet.server = QStringLiteral("keep.me");
+    settings.internet.server_id = 99; // beyond the list: nothing selected
     InternetPage page(settings);
     auto* box = child<QComboBox>(page, "ComboBox1");
     if (selected >= 0)
@@ -114,15 +114,15 @@ void TestInternetPage::historyRules() {
 
     page.store(settings);
     QCOMPARE(page.serverList(), after);
-    QCOMPARE(settings.server_id, serverId);
-    QCOMPARE(settings.server, server);
+    QCOMPARE(settings.internet.server_id, serverId);
+    QCOMPARE(settings.internet.server, server);
     QCOMPARE(TextLines::Split(readServers().toByteArray()), after);
     QCOMPARE(box->currentText(), server == QLatin1String("keep.me") ? QString() : server);
 
     // Storing again changes nothing: no duplicate, and the entry is now selected.
     page.store(settings);
     QCOMPARE(page.serverList(), after.size() == 20 ? after.mid(0, 19) : after);
-    QCOMPARE(settings.server, server);
+    QCOMPARE(settings.internet.server, server);
 }
 
 void TestInternetPage::listWrittenOnlyWhenChanged() {
@@ -193,14 +193,14 @@ void TestInternetPage::serverIdSelectsEntry() {
 
     storeServers(TextLines::Join(numbered(3)));
     Settings settings;
-    settings.server = QStringLiteral("mine.example");
-    settings.server_id = serverId;
+    settings.internet.server = QStringLiteral("mine.example");
+    settings.internet.server_id = serverId;
     InternetPage page(settings);
     auto* box = child<QComboBox>(page, "ComboBox1");
     QCOMPARE(box->currentIndex(), selected);
     QCOMPARE(box->currentText(), shown);
     page.store(settings);
-    QCOMPARE(settings.server, shown);
+    QCOMPARE(settings.internet.server, shown);
 }
 
 void TestInternetPage::enablingRule() {
@@ -222,16 +222,16 @@ void TestInternetPage::enablingRule() {
     check(true);
     schedule->click();
     check(false);
-    QCOMPARE(settings.inet_enabled, false); // nothing stored until asked
+    QCOMPARE(settings.internet.inet_enabled, false); // nothing stored until asked
 
-    settings.inet_enabled = true;
+    settings.internet.inet_enabled = true;
     InternetPage enabledPage(settings);
     QVERIFY(child<QGroupBox>(enabledPage, "RadioGroup1")->isEnabled());
 }
 
 void TestInternetPage::storesControls() {
     Settings settings;
-    settings.inet_when = 9; // out of range: the first choice
+    settings.internet.inet_when = 9; // out of range: the first choice
     InternetPage page(settings);
     QCOMPARE(child<QLineEdit>(page, "Edit5")->text(), QStringLiteral("37"));
     QVERIFY(child<QLineEdit>(page, "Edit5")->isHidden());
@@ -245,13 +245,13 @@ void TestInternetPage::storesControls() {
     child<QCheckBox>(page, "cbOnStartup")->setChecked(true);
     page.store(settings);
 
-    QCOMPARE(settings.port, 1037);
-    QCOMPARE(settings.inet_timeout, 2500);
-    QCOMPARE(settings.use_SNTP, false);
-    QCOMPARE(settings.inet_enabled, true);
-    QCOMPARE(settings.inet_when, 3);
-    QCOMPARE(settings.inet_time, QTime(6, 45));
-    QCOMPARE(settings.inet_onstart, true);
+    QCOMPARE(settings.internet.port, 1037);
+    QCOMPARE(settings.internet.inet_timeout, 2500);
+    QCOMPARE(settings.internet.use_SNTP, false);
+    QCOMPARE(settings.internet.inet_enabled, true);
+    QCOMPARE(settings.internet.inet_when, 3);
+    QCOMPARE(settings.internet.inet_time, QTime(6, 45));
+    QCOMPARE(settings.internet.inet_onstart, true);
 }
 
 void TestInternetPage::synchronizeNow() {

@@ -118,7 +118,7 @@ private slots:
             find<QCheckBox>("cbEnableHotkeys")->setChecked(false);
             find<QCheckBox>("cbUseSNTP")->setChecked(false);
         });
-        QVERIFY(!session.settings().HBeepEnabled);
+        QVERIFY(!session.settings().chimes.HBeepEnabled);
         QVERIFY(!session.chimes().isTicking());
         QVERIFY(session.window().isVisible());
         QVERIFY(!session.commands().action(Command::Hidden)->isVisible());
@@ -146,8 +146,8 @@ private slots:
         combo->setCurrentIndex(0);
         find<QComboBox>("Edit2")->setCurrentText("OTHER.WAV"); // not applied by a theme
         themes.tryChosenTheme();
-        QCOMPARE(session.settings().FColor, 255);
-        QVERIFY(session.settings().FileName1.isEmpty());
+        QCOMPARE(session.settings().look.FColor, 255);
+        QVERIFY(session.settings().chimes.FileName1.isEmpty());
         QCOMPARE(session.window().face().look().fontColor, QColor(Qt::red));
         QVERIFY(StoredOption("FColor").isEmpty()); // tried, not saved
         themes.NewTheme("red"); // the same name in another case: overwritten, listed once
@@ -155,9 +155,9 @@ private slots:
 
         themes.deleteTheme();
         QVERIFY(themes.themeNames().isEmpty());
-        QCOMPARE(session.settings().FSize, 14);
-        QCOMPARE(session.settings().Color, 0xFF0000);
-        QCOMPARE(session.settings().theme_id, QString());
+        QCOMPARE(session.settings().look.FSize, 14);
+        QCOMPARE(session.settings().look.Color, 0xFF0000);
+        QCOMPARE(session.settings().look.theme_id, QString());
         session.options().reject();
     }
 

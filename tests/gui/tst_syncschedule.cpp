@@ -190,7 +190,7 @@ private slots:
         SettingsStore::OpenKey()->setValue("Servers", TextLines::Join({"a.example", "b.example"}));
         Start(At(16, 10, 20));
         QString server;
-        m_watcher->during = [&] { server = m_session->settings().server; };
+        m_watcher->during = [&] { server = m_session->settings().internet.server; };
         m_session->commands().run(Command::SyncViaInternet);
         QCOMPARE(server, QString("b.example"));
         m_fakes->hotkeys->press(ClockHotkeys::FirstHotkeyId + 4);
@@ -208,8 +208,8 @@ private slots:
         QString server;
         int timeout = 0;
         m_watcher->during = [&] {
-            server = m_session->settings().server;
-            timeout = m_session->settings().inet_timeout;
+            server = m_session->settings().internet.server;
+            timeout = m_session->settings().internet.inet_timeout;
         };
         page.findChild<QPushButton*>("Button2")->click();
         QCOMPARE(m_watcher->shown, 1);

@@ -52,9 +52,9 @@ private slots:
     void init() {
         m_setter = RecordingClockSetter();
         m_settings = Settings();
-        m_settings.server = "127.0.0.1";
-        m_settings.inet_timeout = 5000;
-        m_window = std::make_unique<SyncWindow>(m_settings, m_clock, m_setter, m_resolver);
+        m_settings.internet.server = "127.0.0.1";
+        m_settings.internet.inet_timeout = 5000;
+        m_window = std::make_unique<SyncWindow>(m_settings.internet, m_clock, m_setter, m_resolver);
     }
 
     void texts() {
@@ -183,9 +183,9 @@ private slots:
         });
         m_window->sntp().setHostPort(QString::number(silentUdp.localPort()));
         m_window->timeProtocol().setHostPort(QString::number(tcpPort));
-        m_settings.use_SNTP = sntp;
-        m_settings.server = server;
-        m_settings.inet_timeout = 300;
+        m_settings.internet.use_SNTP = sntp;
+        m_settings.internet.server = server;
+        m_settings.internet.inet_timeout = 300;
         QCOMPARE(RunSession(), shown);
         QVERIFY(m_setter.moves.isEmpty());
     }
@@ -196,8 +196,8 @@ private slots:
         QTcpServer tcp;
         QVERIFY(tcp.listen(QHostAddress::LocalHost, 0));
         m_window->timeProtocol().setHostPort(QString::number(tcp.serverPort()));
-        m_settings.use_SNTP = false;
-        m_settings.inet_timeout = 0;
+        m_settings.internet.use_SNTP = false;
+        m_settings.internet.inet_timeout = 0;
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QTRY_VERIFY_WITH_TIMEOUT(tcp.hasPendingConnections(), Ceiling);

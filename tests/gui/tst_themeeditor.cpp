@@ -23,12 +23,12 @@ private slots:
     void tabReachesEveryControl();
 };
 
-Q_DECLARE_METATYPE(LookValues)
+Q_DECLARE_METATYPE(LookSettings)
 
 void TestThemeEditor::roundTrip_data() {
-    QTest::addColumn<LookValues>("look");
-    QTest::newRow("defaults") << LookValues();
-    LookValues full;
+    QTest::addColumn<LookSettings>("look");
+    QTest::newRow("defaults") << LookSettings::themeDefaults();
+    LookSettings full = LookSettings::themeDefaults();
     full.Color = 0x102030;
     full.FName = QStringLiteral("Liberation Serif");
     full.FColor = 0x00FFAA;
@@ -45,14 +45,14 @@ void TestThemeEditor::roundTrip_data() {
     full.BStretch = true;
     full.FStretch = true;
     QTest::newRow("every value set") << full;
-    LookValues background;
+    LookSettings background = LookSettings::themeDefaults();
     background.TimerStyle = 1;
     background.BGBitMapChecked = true;
     QTest::newRow("background style, one picture") << background;
 }
 
 void TestThemeEditor::roundTrip() {
-    QFETCH(LookValues, look);
+    QFETCH(LookSettings, look);
     ThemeEditor editor(QDir::tempPath());
     editor.setLook(look);
     QVERIFY(editor.look() == look);
@@ -60,7 +60,7 @@ void TestThemeEditor::roundTrip() {
 
 void TestThemeEditor::controlsEditTheLook() {
     ThemeEditor editor(QDir::tempPath());
-    editor.setLook(LookValues());
+    editor.setLook(LookSettings::themeDefaults());
     editor.findChild<QCheckBox*>(QStringLiteral("FGBitMapCheckBox"))->setChecked(true);
     editor.findChild<QLineEdit*>(QStringLiteral("FGBitMapEdit"))->setText(QStringLiteral("/a.png"));
     auto* shadowX = editor.findChild<QSpinBox*>(QStringLiteral("SDW1"));
@@ -71,7 +71,7 @@ void TestThemeEditor::controlsEditTheLook() {
             ->findChildren<QAbstractButton*>();
     radios.at(2)->click();
 
-    const LookValues look = editor.look();
+    const LookSettings look = editor.look();
     QVERIFY(look.FGBitMapChecked);
     QCOMPARE(look.FGBitMapFileName, QStringLiteral("/a.png"));
     QCOMPARE(look.ShadowX, 5);
@@ -79,7 +79,7 @@ void TestThemeEditor::controlsEditTheLook() {
 }
 
 void TestThemeEditor::sampleShowsFontOnBorderColour() {
-    LookValues look;
+    LookSettings look = LookSettings::themeDefaults();
     look.FName = QStringLiteral("Liberation Sans");
     look.FSize = 16;
     look.Color = 0x0000FF; // red
@@ -92,7 +92,7 @@ void TestThemeEditor::sampleShowsFontOnBorderColour() {
 }
 
 void TestThemeEditor::applySendsTheFont() {
-    LookValues look;
+    LookSettings look = LookSettings::themeDefaults();
     look.FName = QStringLiteral("Liberation Mono");
     look.FSize = 11;
     look.FontStyle = 1;

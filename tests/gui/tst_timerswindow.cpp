@@ -57,7 +57,7 @@ class TestTimersWindow : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    Settings m_settings;
+    TimersSettings m_settings;
     FakeClock m_clock{Start};
     std::unique_ptr<Timers> m_timers;
     std::unique_ptr<CountdownNotices> m_notices;
@@ -73,6 +73,8 @@ class TestTimersWindow : public QObject {
         format.longTimeFormat = QStringLiteral("h:mm:ss");
         m_timers = std::make_unique<Timers>(m_clock, format, QLocale::c(), file());
         m_window = std::make_unique<TimersWindow>(*m_timers, m_settings, quickReminders());
+        connect(m_window.get(), &TimersWindow::settingsChanged, this,
+                [this](const TimersSettings& settings) { m_settings = settings; });
         m_window->setKeyboardModifiers([] { return Qt::NoModifier; });
         m_notices = std::make_unique<CountdownNotices>(*m_timers, nullptr);
         connect(m_notices.get(), &CountdownNotices::closed, m_window.get(),
@@ -112,7 +114,7 @@ class TestTimersWindow : public QObject {
 private slots:
     void init() {
         QFile::remove(file());
-        m_settings = Settings();
+        m_settings = TimersSettings();
         m_clock.set(Start);
     }
     void cleanup() {

@@ -74,12 +74,12 @@ private slots:
             httpd.putFile(Path, answer);
         httpd.start("/products:horvel:pa55word");
         Settings settings;
-        settings.UpdateServer = httpd.server();
-        settings.UpdateUser = "horvel";
-        settings.UpdatePassword = "pa55word";
-        settings.AuthorSite = "https://horvel.example.org/download";
+        settings.general.UpdateServer = httpd.server();
+        settings.general.UpdateUser = "horvel";
+        settings.general.UpdatePassword = "pa55word";
+        settings.general.AuthorSite = "https://horvel.example.org/download";
         RecordingShell shell;
-        ProgramInfo info(settings, shell);
+        ProgramInfo info(settings.general, shell);
         QVERIFY(info.canCheckForNewVersion());
         QString shown;
         QObject scope;
@@ -90,7 +90,8 @@ private slots:
         });
         info.CheckForNewVersion();
         QCOMPARE(shown, message);
-        QCOMPARE(shell.opened, siteOpened ? QList<QUrl>{QUrl(settings.AuthorSite)} : QList<QUrl>{});
+        QCOMPARE(shell.opened,
+                 siteOpened ? QList<QUrl>{QUrl(settings.general.AuthorSite)} : QList<QUrl>{});
     }
 
     // The panel while the server keeps silent: no close box, its ring turning; Esc cancels the
@@ -100,9 +101,9 @@ private slots:
         httpd.putFile(Path, "sleep 60\n");
         httpd.start({}, true);
         Settings settings;
-        settings.UpdateServer = "http://" + httpd.server();
+        settings.general.UpdateServer = "http://" + httpd.server();
         RecordingShell shell;
-        ProgramInfo info(settings, shell);
+        ProgramInfo info(settings.general, shell);
         bool messageShown = false;
         QObject scope;
         OnMessageBox(&scope, [&](QMessageBox&) { messageShown = true; });
@@ -128,9 +129,9 @@ private slots:
     void noServerNoCheck() {
         QFETCH(QString, server);
         Settings settings;
-        settings.UpdateServer = server;
+        settings.general.UpdateServer = server;
         RecordingShell shell;
-        QVERIFY(!ProgramInfo(settings, shell).canCheckForNewVersion());
+        QVERIFY(!ProgramInfo(settings.general, shell).canCheckForNewVersion());
     }
 };
 

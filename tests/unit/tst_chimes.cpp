@@ -36,11 +36,11 @@ private slots:
 
     void chimeFor() {
         ChimeSettings s;
-        s.hourlyFile = "CHIME.WAV";
-        s.halfHourlyFile = "HALF.WAV";
-        s.playHalfHourly = true;
-        s.timeProportional = true;
-        s.intervalTenths = 5;
+        s.FileName1 = "CHIME.WAV";
+        s.FileName2 = "HALF.WAV";
+        s.PlayHalfHourly = true;
+        s.HBeepTimeProportional = true;
+        s.HBeepInterval = 5;
         const auto at1500 = ChimeFor(15, 0, s);
         QVERIFY(at1500);
         QCOMPARE(at1500->file, QString("CHIME.WAV"));
@@ -52,9 +52,9 @@ private slots:
         QCOMPARE(at1530->count, 1);
         QCOMPARE(at1530->delayMs, 0);
         QVERIFY(!ChimeFor(15, 1, s));
-        s.hourlyFile.clear(); // hourly on with no file plays nothing
+        s.FileName1.clear(); // hourly on with no file plays nothing
         QVERIFY(!ChimeFor(15, 0, s));
-        s.playHalfHourly = false;
+        s.PlayHalfHourly = false;
         QVERIFY(!ChimeFor(15, 30, s));
     }
 
@@ -79,11 +79,11 @@ private slots:
         MediaPlayer player(device, ProgramFolder(folder + "/horvel", folder, folder, {}));
         Chimes chimes(clock, player);
         ChimeSettings settings;
-        settings.hourlyFile = "CHIME.WAV";
-        settings.enabled = false;
+        settings.FileName1 = "CHIME.WAV";
+        settings.HBeepEnabled = false;
         chimes.setSettings(settings);
         QVERIFY(!chimes.isTicking());
-        settings.enabled = true;
+        settings.HBeepEnabled = true;
         chimes.setSettings(settings);
         QVERIFY(chimes.isTicking());
 
@@ -94,8 +94,8 @@ private slots:
         QCOMPARE(device.calls.count("play"), 1); // 00:00 strikes once when not struck by hour
 
         device.calls.clear();
-        settings.timeProportional = true;
-        settings.intervalTenths = 0;
+        settings.HBeepTimeProportional = true;
+        settings.HBeepInterval = 0;
         chimes.setSettings(settings);
         clock.set(QDateTime(QDate(2000, 8, 1), QTime(15, 20, 0)));
         chimes.PlayHourChime("CHIME.WAV"); // the Play button: struck for the hour now

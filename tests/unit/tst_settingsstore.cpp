@@ -36,8 +36,8 @@ private slots:
     void emptyStoreGivesEveryDefault() {
         const Settings loaded = SettingsStore::LoadSettings(*SettingsStore::OpenKey());
         QCOMPARE(allTexts(loaded), allTexts(Settings{}));
-        QCOMPARE(loaded.inet_time, QTime(12, 0));
-        QVERIFY(loaded.FormatItems.isEmpty());
+        QCOMPARE(loaded.internet.inet_time, QTime(12, 0));
+        QVERIFY(loaded.window.FormatItems.isEmpty());
         QCOMPARE(OptionFields().size(), size_t(82)); // 68 values and HotKey0 to HotKey13
     }
 
@@ -283,38 +283,38 @@ private slots:
         f.write("[Options]\nTimeandDateFormat=hh:mm, dd\nShadowX=1,2\n");
         f.close();
         const Settings s = SettingsStore::LoadSettings(*SettingsStore::OpenKey());
-        QCOMPARE(s.TimeandDateFormat, QString("hh:mm, dd"));
-        QCOMPARE(s.ShadowX, 4);
+        QCOMPARE(s.window.TimeandDateFormat, QString("hh:mm, dd"));
+        QCOMPARE(s.look.ShadowX, 4);
     }
 
     void roundTrip() {
         Settings s;
-        s.Left = -20;
-        s.Top = 3000;
-        s.Anchor = 3;
-        s.Locked = true;
-        s.ShowTrayIcon = false;
-        s.TimeandDateFormat = "hh'h'mm \"x\" d/m/y = 100%";
-        s.FName = "Liberation Serif";
-        s.FColor = 0x123456;
-        s.CalFColor = -2147483643;
-        s.TInterval = 0;
-        s.TimerPriority = 6;
-        s.FileName1 = "/tmp/a b/chime.wav";
-        s.HotKeyTable = {1, 2, 3, 4, 5, 6, 24699, 8, 9, 10, 11, 12, 13, 0x8000 | 65};
-        s.StartWithWindows = false;
-        s.server = "time.example.test";
-        s.server_id = 2;
-        s.port = 3737;
-        s.inet_time = QTime(18, 45, 10);
-        s.theme_id = "Dark & bold";
-        s.FormatItems = {"hh:mm", "", "dddd, d mmmm yyy", "ünïcödé"};
+        s.window.Left = -20;
+        s.window.Top = 3000;
+        s.window.Anchor = 3;
+        s.window.Locked = true;
+        s.general.ShowTrayIcon = false;
+        s.window.TimeandDateFormat = "hh'h'mm \"x\" d/m/y = 100%";
+        s.look.FName = "Liberation Serif";
+        s.look.FColor = 0x123456;
+        s.calendar.CalFColor = -2147483643;
+        s.window.TInterval = 0;
+        s.general.TimerPriority = 6;
+        s.chimes.FileName1 = "/tmp/a b/chime.wav";
+        s.hotkeys.HotKeyTable = {1, 2, 3, 4, 5, 6, 24699, 8, 9, 10, 11, 12, 13, 0x8000 | 65};
+        s.general.StartWithWindows = false;
+        s.internet.server = "time.example.test";
+        s.internet.server_id = 2;
+        s.internet.port = 3737;
+        s.internet.inet_time = QTime(18, 45, 10);
+        s.look.theme_id = "Dark & bold";
+        s.window.FormatItems = {"hh:mm", "", "dddd, d mmmm yyy", "ünïcödé"};
         MemoryRunAtLogon run;
         SettingsStore::SaveSettings(*SettingsStore::OpenKey(), s, run, "/opt/horvel/horvel");
         const Settings loaded = SettingsStore::LoadSettings(*SettingsStore::OpenKey());
         QCOMPARE(allTexts(loaded), allTexts(s));
-        QCOMPARE(loaded.FormatItems, s.FormatItems);
-        QCOMPARE(loaded.inet_time, s.inet_time);
+        QCOMPARE(loaded.window.FormatItems, s.window.FormatItems);
+        QCOMPARE(loaded.internet.inet_time, s.internet.inet_time);
     }
 
     void formatItemsLineEnds_data() {
@@ -331,17 +331,17 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QStringList, lines);
         SettingsStore::OpenKey()->setValue(SettingsStore::FormatItemsValue, stored);
-        QCOMPARE(SettingsStore::LoadSettings(*SettingsStore::OpenKey()).FormatItems, lines);
+        QCOMPARE(SettingsStore::LoadSettings(*SettingsStore::OpenKey()).window.FormatItems, lines);
     }
 
     void formatItemsSavedWithCrLfOrNotAtAll() {
         Settings s;
         MemoryRunAtLogon run;
-        s.FormatItems = {"a", "b"};
+        s.window.FormatItems = {"a", "b"};
         SettingsStore::SaveSettings(*SettingsStore::OpenKey(), s, run, "/x");
         QCOMPARE(SettingsStore::OpenKey()->value(SettingsStore::FormatItemsValue).toByteArray(),
                  QByteArray("a\r\nb\r\n"));
-        s.FormatItems.clear();
+        s.window.FormatItems.clear();
         SettingsStore::SaveSettings(*SettingsStore::OpenKey(), s, run, "/x");
         QVERIFY(!SettingsStore::OpenKey()->contains(SettingsStore::FormatItemsValue));
     }
@@ -372,7 +372,7 @@ private slots:
 
         SettingsStore::SaveSettings(*SettingsStore::OpenKey(), s, autostart, exe); // rewritten
         QVERIFY(autostart.exists("Horvel"));
-        s.StartWithWindows = false;
+        s.general.StartWithWindows = false;
         SettingsStore::SaveSettings(*SettingsStore::OpenKey(), s, autostart, exe);
         QVERIFY(!QFile::exists(entry));
     }
@@ -439,8 +439,8 @@ private slots:
         QVERIFY(QFile::link(real, path));
 
         Settings s = SettingsStore::LoadSettings(*SettingsStore::OpenKey());
-        QCOMPARE(s.Top, 77);
-        s.Left = 5;
+        QCOMPARE(s.window.Top, 77);
+        s.window.Left = 5;
         MemoryRunAtLogon runAtLogon;
         SettingsStore::SaveSettings(*SettingsStore::OpenKey(), s, runAtLogon, "horvel");
         QVERIFY(QFileInfo(path).isSymLink());

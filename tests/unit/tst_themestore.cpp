@@ -1,5 +1,5 @@
+#include "settings/LookSettings.h"
 #include "settings/Settings.h"
-#include "themes/LookValues.h"
 #include "themes/ThemeStore.h"
 
 #include <QDir>
@@ -9,7 +9,7 @@
 #include <QTest>
 #include <sys/stat.h>
 
-Q_DECLARE_METATYPE(LookValues)
+Q_DECLARE_METATYPE(LookSettings)
 
 class TestThemeStore : public QObject {
     Q_OBJECT
@@ -63,8 +63,8 @@ QByteArray TestThemeStore::readFile() const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-static LookValues sampleLook() {
-    LookValues look;
+static LookSettings sampleLook() {
+    LookSettings look = LookSettings::themeDefaults();
     look.Color = 0x123456;
     look.FName = QStringLiteral("Liberation Serif");
     look.FColor = 0x00FF00;
@@ -93,9 +93,9 @@ void TestThemeStore::sortedNames() {
 void TestThemeStore::readValues_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<LookValues>("expected");
+    QTest::addColumn<LookSettings>("expected");
 
-    const LookValues defaults;
+    const LookSettings defaults = LookSettings::themeDefaults();
     QTest::newRow("no such theme") << QByteArray("[other]\nFSize=20\n") << "dark" << defaults;
     QTest::newRow("empty name") << QByteArray("[other]\nFSize=20\n") << "" << defaults;
     QTest::newRow("every value, name in other case")
@@ -105,7 +105,7 @@ void TestThemeStore::readValues_data() {
                       "BGBitMapFileName=/pictures/back ground.png\n"
                       "FGBitMapFileName=/pictures/fore=ground.bmp\nBStretch=1\nFStretch=1\n")
         << "DARK" << sampleLook();
-    LookValues truths = defaults;
+    LookSettings truths = defaults;
     truths.BStretch = true;
     truths.FSize = 9;
     QTest::newRow("malformed values give defaults, any integer is true")
@@ -113,14 +113,14 @@ void TestThemeStore::readValues_data() {
                       "BStretch=5\nFStretch=yes\nTimerStyle= \n")
         << "x" << truths;
     // The ranges are those of the settings; the edges are inside.
-    LookValues above = defaults;
+    LookSettings above = defaults;
     above.FColor = -2147483393; // the last system colour
     above.ShadowY = 10;
     QTest::newRow("above the ranges give defaults")
         << QByteArray("[x]\nColor=16777216\nFColor=-2147483393\nFSize=501\nFCharset=256\n"
                       "FontStyle=16\nTimerStyle=3\nShadowX=11\nShadowY=10\n")
         << "x" << above;
-    LookValues below = defaults;
+    LookSettings below = defaults;
     below.FColor = 0;
     below.FSize = 1;
     below.ShadowX = -10;
@@ -133,7 +133,7 @@ void TestThemeStore::readValues_data() {
 void TestThemeStore::readValues() {
     QFETCH(QByteArray, file);
     QFETCH(QString, name);
-    QFETCH(LookValues, expected);
+    QFETCH(LookSettings, expected);
     writeFile(file);
     QVERIFY(ThemeStore(folder()).read(name) == expected);
 }
@@ -168,7 +168,8 @@ void TestThemeStore::commentsKept() {
     QFETCH(QByteArray, file);
     writeFile(file);
     ThemeStore store(folder());
-    QCOMPARE(store.write(QStringLiteral("b"), LookValues()), ThemeStore::Result::Done);
+    QCOMPARE(store.write(QStringLiteral("b"), LookSettings::themeDefaults()),
+             ThemeStore::Result::Done);
     QCOMPARE(store.remove(QStringLiteral("b")), ThemeStore::Result::Done);
     const QByteArray text = readFile();
     const QList<QByteArray> lines = file.split('\n');
@@ -205,7 +206,7 @@ void TestThemeStore::fontStyleWritten() {
     font.setBold(true);
     font.setItalic(italic);
     font.setUnderline(underline);
-    LookValues look;
+    LookSettings look = LookSettings::themeDefaults();
     look.setFont(font);
     QCOMPARE(ThemeStore(folder()).write(QStringLiteral("t"), look), ThemeStore::Result::Done);
     QVERIFY(readFile().contains(line));
@@ -237,7 +238,8 @@ void TestThemeStore::refusedNames_data() {
 void TestThemeStore::refusedNames() {
     QFETCH(QString, name);
     QVERIFY(!ThemeStore::isValidName(name));
-    QCOMPARE(ThemeStore(folder()).write(name, LookValues()), ThemeStore::Result::InvalidName);
+    QCOMPARE(ThemeStore(folder()).write(name, LookSettings::themeDefaults()),
+             ThemeStore::Result::InvalidName);
     QVERIFY(!QFileInfo::exists(path()));
     QVERIFY(!ThemeStore::describe(ThemeStore::Result::InvalidName).isEmpty());
 }
@@ -255,7 +257,7 @@ void TestThemeStore::unusableFileLeftUntouched() {
     writeFile(file);
     ThemeStore store(folder());
     QCOMPARE(store.names(), QStringList());
-    QVERIFY(store.read(QStringLiteral("a")) == LookValues());
+    QVERIFY(store.read(QStringLiteral("a")) == LookSettings::themeDefaults());
     QCOMPARE(store.write(QStringLiteral("a"), sampleLook()), ThemeStore::Result::FileNotUsable);
     QCOMPARE(store.remove(QStringLiteral("a")), ThemeStore::Result::FileNotUsable);
     QCOMPARE(readFile(), file);
@@ -265,7 +267,7 @@ void TestThemeStore::fifoDoesNotBlock() {
     QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
     ThemeStore store(folder());
     QCOMPARE(store.names(), QStringList());
-    QVERIFY(store.read(QStringLiteral("a")) == LookValues());
+    QVERIFY(store.read(QStringLiteral("a")) == LookSettings::themeDefaults());
     QCOMPARE(store.write(QStringLiteral("a"), sampleLook()), ThemeStore::Result::FileNotUsable);
     QCOMPARE(store.remove(QStringLiteral("a")), ThemeStore::Result::FileNotUsable);
     QVERIFY(!QFileInfo(path()).isFile());
@@ -299,14 +301,14 @@ void TestThemeStore::shippedDefaultIsTheFirstStartLook() {
     const QStringList names = store.names();
     QVERIFY(names.size() > 1);
     QVERIFY(names.contains(QStringLiteral("default")));
-    QVERIFY(store.read(QStringLiteral("default")) == LookValues::FromSettings(Settings()));
+    QVERIFY(store.read(QStringLiteral("default")) == Settings().look);
 }
 
 void TestThemeStore::settingsRoundTrip() {
     Settings settings;
-    sampleLook().storeInto(settings);
-    QVERIFY(LookValues::FromSettings(settings) == sampleLook());
-    QCOMPARE(settings.TimeandDateFormat, Settings().TimeandDateFormat);
+    settings.look = sampleLook();
+    QVERIFY(settings.look == sampleLook());
+    QCOMPARE(settings.window.TimeandDateFormat, Settings().window.TimeandDateFormat);
 }
 
 QTEST_MAIN(TestThemeStore)
