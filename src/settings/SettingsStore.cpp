@@ -47,10 +47,16 @@ std::unique_ptr<QSettings> OpenKey() {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     const QString own = config + u'/' + Organisation + u'/' + Application + QStringLiteral(".conf");
     const QString shared = config + u'/' + Organisation + QStringLiteral(".conf");
-    if (isUnusable(own) || isUnusable(shared)) {
+    // QSettings locks the file it saves through this companion and waits for it without end:
+    // a FIFO would block the save in open(), a folder would be retried for good.
+    const QString lock = own + QStringLiteral(".lock");
+    for (const QString& path : {own, shared, lock}) {
+        if (!isUnusable(path))
+            continue;
         static bool reported = false;
         if (!std::exchange(reported, true))
-            qCWarning(lcSettings) << "the settings file" << own
+            qCWarning(lcSettings) << (path == lock ? "the settings lock" : "the settings file")
+                                  << path
                                   << "is not a regular file: defaults are used, nothing is saved";
         return std::make_unique<QSettings>(standInPath(), QSettings::IniFormat);
     }

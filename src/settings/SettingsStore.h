@@ -19,8 +19,9 @@ inline const QString FormatItemsValue = QStringLiteral("Format_Items");
 inline const QString RunEntryName = QStringLiteral("Horvel");
 
 // The user's settings key (on Linux an INI file in the user's config folder). Should that file
-// exist and not be a regular file (a FIFO, a device, a folder, or a link to one), it is left
-// alone: the key is then a stand-in that starts empty and lasts until the program ends.
+// exist and not be a regular file (a FIFO, a device, a folder, or a link to one), or should its
+// lock companion ("Timer.conf.lock") exist and not be a regular file, it is left alone: the key is
+// then a stand-in that starts empty and lasts until the program ends.
 std::unique_ptr<QSettings> OpenKey();
 
 Settings LoadSettings(QSettings& key);

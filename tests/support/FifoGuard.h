@@ -19,9 +19,10 @@ inline bool MakeFifo(const QString& path) {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
-// Whether `work` came back within `ceilingMs` without anybody writing to `fifo`.
-inline bool ReturnsWithoutWriter(const QString& fifo, const std::function<void()>& work,
-                                 int ceilingMs = 20000) {
+// Whether `work` came back within `ceilingMs`. Past the ceiling, `release` is called now and then
+// (it undoes whatever keeps `work` waiting), so that the test fails instead of hanging.
+inline bool ReturnsBeforeRelease(const std::function<void()>& work,
+                                 const std::function<void()>& release, int ceilingMs = 20000) {
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
@@ -31,12 +32,8 @@ inline bool ReturnsWithoutWriter(const QString& fifo, const std::function<void()
         if (finished.wait_for(lock, std::chrono::milliseconds(ceilingMs), [&] { return done; }))
             return;
         released = true;
-        const QByteArray name = QFile::encodeName(fifo);
-        while (!finished.wait_for(lock, std::chrono::milliseconds(50), [&] { return done; })) {
-            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        }
+        while (!finished.wait_for(lock, std::chrono::milliseconds(50), [&] { return done; }))
+            release();
     });
     work();
     {
@@ -46,4 +43,18 @@ inline bool ReturnsWithoutWriter(const QString& fifo, const std::function<void()
     finished.notify_all();
     watchdog.join();
     return !released;
+}
+
+// Whether `work` came back within `ceilingMs` without anybody writing to `fifo`.
+inline bool ReturnsWithoutWriter(const QString& fifo, const std::function<void()>& work,
+                                 int ceilingMs = 20000) {
+    const QByteArray name = QFile::encodeName(fifo);
+    return ReturnsBeforeRelease(
+        work,
+        [&] {
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        },
+        ceilingMs);
 }

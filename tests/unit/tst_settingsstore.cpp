@@ -426,6 +426,53 @@ private slots:
         QVERIFY(!QFileInfo(fifo).isFile());
     }
 
+    // A lock companion that is not a regular file is never waited for: the key is the stand-in,
+    // and the real settings file keeps every byte.
+    void lockThatIsNoRegularFile_data() {
+        QTest::addColumn<bool>("fifo"); // or else a folder
+        QTest::newRow("fifo") << true;
+        QTest::newRow("folder") << false;
+    }
+    void lockThatIsNoRegularFile() {
+        QFETCH(bool, fifo);
+        const QString path = SettingsStore::OpenKey()->fileName();
+        const QByteArray bytes = "[Options]\nTop=77\n";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        const QString lock = path + QStringLiteral(".lock");
+        QVERIFY(fifo ? MakeFifo(lock) : QDir().mkdir(lock));
+        const auto removeIt = qScopeGuard([&] { QFile::remove(lock) || QDir().rmdir(lock); });
+
+        Settings loaded;
+        MemoryRunAtLogon runAtLogon;
+        const auto release = [&] {
+            if (fifo) {
+                const int fd = ::open(QFile::encodeName(lock).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            } else {
+                QDir().rmdir(lock);
+            }
+        };
+        QVERIFY(ReturnsBeforeRelease(
+            [&] {
+                SettingsStore::OpenKey()->clear(); // the stand-in outlives one case
+                loaded = SettingsStore::LoadSettings(*SettingsStore::OpenKey());
+                Settings changed = loaded;
+                changed.Top = 5;
+                SettingsStore::SaveSettings(*SettingsStore::OpenKey(), changed, runAtLogon,
+                                            "horvel");
+            },
+            release));
+        QCOMPARE(allTexts(loaded), allTexts(Settings{}));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+        const QFileInfo info(lock);
+        QVERIFY(info.exists() && !info.isFile());
+    }
+
     // A link to a regular file is read and written through.
     void linkToRegularFile() {
         const QTemporaryDir dir(qEnvironmentVariable("HORVEL_TEST_ROOT") + "/linked-XXXXXX");
