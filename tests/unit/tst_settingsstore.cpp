@@ -461,7 +461,7 @@ private slots:
                 SettingsStore::OpenKey()->clear(); // the stand-in outlives one case
                 loaded = SettingsStore::LoadSettings(*SettingsStore::OpenKey());
                 Settings changed = loaded;
-                changed.Top = 5;
+                changed.window.Top = 5;
                 SettingsStore::SaveSettings(*SettingsStore::OpenKey(), changed, runAtLogon,
                                             "horvel");
             },
