@@ -9,10 +9,17 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleHints>
 #include <QWindow>
+
+namespace {
+// Each text the face puts on the screen, off unless asked for: with monotonic time stamps in the
+// message pattern it shows from outside when a second was late (benchmarks/face-gaps.sh).
+Q_LOGGING_CATEGORY(lcShown, "horvel.face.shown", QtWarningMsg)
+} // namespace
 
 ClockWindow::ClockWindow(const Clock& clock, const WindowPlace& place, WindowSurface& surface,
                          QWidget* parent)
@@ -107,6 +114,7 @@ void ClockWindow::refresh() {
     m_forceRedraw = false;
     m_lastClockText = m_clockText;
     PresentFace();
+    qCDebug(lcShown).noquote() << m_clockText;
     m_refreshing = false;
 }
 
