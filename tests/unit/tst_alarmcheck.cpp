@@ -1,9 +1,11 @@
 #include "alarms/AlarmCheck.h"
 #include "alarms/AlarmList.h"
 #include "alarms/AlarmRules.h"
+#include "alarms/AlarmStore.h"
 #include "platform/null/FakeClock.h"
 #include "util/DateTimeValue.h"
 
+#include <QSettings>
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -58,6 +60,17 @@ struct Bench {
 
 QDateTime At(QDate day, int hour, int minute, int second = 0) {
     return QDateTime(day, QTime(hour, minute, second));
+}
+
+// The stored alarms as another program would read the settings file now: from a copy, so that
+// nothing this process keeps of the file can stand in for what is on the disk.
+std::vector<AlarmRec> OnDisk(const QString& path) {
+    const QString copy = path + QStringLiteral(".read");
+    QFile::remove(copy);
+    if (!QFile::copy(path, copy))
+        return {};
+    const QSettings key(copy, QSettings::IniFormat);
+    return AlarmStore::Parse(key.value(AlarmStore::AlarmValue).toByteArray());
 }
 
 } // namespace
@@ -239,6 +252,91 @@ private slots:
         const AlarmRec::Stamp none, seven{2026, 12, 14, 7, 0};
         QCOMPARE(stampsWhileCRings, (QList<AlarmRec::Stamp>{none, none, seven, seven, seven}));
         QCOMPARE(bench.list.count(), 3);
+    }
+
+    // A thousand alarms due in one minute, a third of them to delete after execution: the pass
+    // saves the list once, with every stamp and without the deleted ones, before the first rings.
+    void onePassSavesOnce() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("Timer.conf"));
+        Bench bench(At(Monday, 6, 0));
+        bench.checker.Execute();
+        constexpr int Due = 1000;
+        std::vector<AlarmRec> records;
+        for (int i = 0; i < Due; ++i) {
+            AlarmRec r = Alarm(QStringLiteral("due %1").arg(i), QTime(7, 0));
+            r.setDeleteAfterExecution(i % 3 == 0);
+            records.push_back(r);
+            records.push_back(Alarm(QStringLiteral("later %1").arg(i), QTime(8, 0)));
+        }
+        bench.list.assign(records);
+        int saves = 0;
+        QObject::connect(&bench.list, &AlarmList::changed, [&] {
+            ++saves;
+            QSettings key(path, QSettings::IniFormat);
+            AlarmStore::SaveAlarmList(key, bench.list);
+        });
+        int savesAtFirstRing = -1;
+        std::vector<AlarmRec> storedAtFirstRing;
+        bench.onFire = [&](const AlarmRec&) {
+            if (savesAtFirstRing >= 0)
+                return;
+            savesAtFirstRing = saves;
+            storedAtFirstRing = OnDisk(path);
+        };
+        bench.runEverySecond(At(Monday, 7, 0), At(Monday, 7, 0, 3));
+        QCOMPARE(bench.fired.size(), Due);
+        QCOMPARE(bench.fired.first(), QStringLiteral("due %1").arg(Due - 1));
+        QCOMPARE(savesAtFirstRing, 1);
+        QCOMPARE(saves, 1);
+        QCOMPARE(storedAtFirstRing.size(), size_t(2 * Due - (Due + 2) / 3));
+        QCOMPARE(storedAtFirstRing, bench.list.records());
+        const AlarmRec::Stamp seven{2026, 12, 14, 7, 0};
+        int stampedDue = 0;
+        for (const AlarmRec& r : storedAtFirstRing) {
+            const bool due = r.message().startsWith(QStringLiteral("due"));
+            QCOMPARE(r.lastTrigger(), due ? seven : AlarmRec::Stamp());
+            QVERIFY(!(due && r.deleteAfterExecution()));
+            stampedDue += due ? 1 : 0;
+        }
+        QCOMPARE(stampedDue, Due - (Due + 2) / 3);
+    }
+
+    // The alarms a pass deletes go out of the list in runs of neighbours, and the others keep
+    // their order.
+    void deletedInRuns() {
+        Bench bench(At(Monday, 6, 0));
+        bench.checker.Execute();
+        std::vector<AlarmRec> records;
+        for (const char* name : {"A", "B", "C", "D", "E", "F"}) {
+            const bool due = QByteArray("BCDEF").contains(name);
+            AlarmRec r = Alarm(name, QTime(due ? 7 : 8, 0));
+            r.setDeleteAfterExecution(QByteArray("BCDF").contains(name));
+            records.push_back(r);
+        }
+        bench.list.assign(records);
+        QSignalSpy removals(&bench.list, &AlarmList::rowsRemoved);
+        QSignalSpy changes(&bench.list, &AlarmList::changed);
+        bench.passAt(At(Monday, 7, 0));
+        QCOMPARE(bench.fired, QStringList({"F", "E", "D", "C", "B"}));
+        QStringList left;
+        for (const AlarmRec& r : bench.list.records())
+            left << r.message();
+        QCOMPARE(left, QStringList({"A", "E"}));
+        QCOMPARE(removals.size(), 2); // F, then B to D
+        QCOMPARE(removals.at(1).at(1).toInt(), 1);
+        QCOMPARE(removals.at(1).at(2).toInt(), 3);
+        QCOMPARE(changes.size(), 1);
+    }
+
+    // A pass in which nothing is due changes nothing, so nothing is saved.
+    void passWithNothingDueSavesNothing() {
+        Bench bench(At(Monday, 6, 0));
+        bench.list.append(Alarm("later", QTime(8, 0)));
+        QSignalSpy changes(&bench.list, &AlarmList::changed);
+        bench.runEverySecond(At(Monday, 6, 0), At(Monday, 6, 2));
+        QCOMPARE(changes.size(), 0);
     }
 
     // Which missed alarms ring at the first pass after the start, or after a jump of the clock
