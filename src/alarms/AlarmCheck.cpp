@@ -35,7 +35,10 @@ void AlarmCheck::Execute() {
         // The missed minutes are the ones before the program started.
         catchUp.upTo = Minute(StartMoment);
     } else if (m_lastMinute.isValid() && m_lastMinute.secsTo(minute) > 60) {
-        // The clock jumped forward between two ticks: a resume, or the clock was set.
+        // The wall clock went on by more than a minute between two ticks: a resume, the clock
+        // was set, or the hour that a change to summer time skips. Counted in wall-clock minutes,
+        // since real time runs only one minute from 01:59 to 03:00 there; an hour repeated in
+        // autumn goes back, and its stamps keep an alarm from ringing twice.
         catchUp.after = m_lastMinute;
         catchUp.upTo = minute.addSecs(-60);
     }

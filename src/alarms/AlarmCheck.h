@@ -52,5 +52,5 @@ private:
     RingFunction m_ring;
     QDateTime StartMoment;
     bool FirstCheck = true;
-    QDateTime m_lastMinute; // of the previous pass, while the checks run without a break
+    QDateTime m_lastMinute; // wall-clock minute of the previous pass, while the checks run on
 };
