@@ -1,5 +1,6 @@
 // What the alarms cost: one check pass over a long list in which nothing is due (every second
-// while the clock runs), over an empty list, and reading and writing a very long stored list.
+// while the clock runs), over an empty list, one in which many are due and the list is saved,
+// and reading and writing a very long stored list.
 #include "alarms/AlarmCheck.h"
 #include "alarms/AlarmList.h"
 #include "alarms/AlarmRules.h"
@@ -145,8 +146,51 @@ void SaveAlarmList(benchmark::State& state) {
     state.counters["file_bytes"] = double(QFileInfo(stored.path).size());
 }
 
+// A pass in which `count` alarms are due at once, between as many that are not (a third of the
+// due ones to delete after execution), with the list saved on its change as the session saves it.
+void DuePass(benchmark::State& state) {
+    const int count = int(state.range(0));
+    std::vector<AlarmRec> records;
+    const std::vector<AlarmRec> others = MakeAlarms(count);
+    for (int i = 0; i < count; ++i) {
+        AlarmRec r;
+        r.setMessage(QStringLiteral("Due number %1").arg(i));
+        r.setUseTime(true);
+        r.setAlarmTime(DateTimeValues::EncodeTime(Now.time().hour(), Now.time().minute()));
+        r.setDeleteAfterExecution(i % 3 == 0);
+        records.push_back(r);
+        records.push_back(others[size_t(i)]);
+    }
+    StoredList stored(0);
+    Checking checking(0);
+    bool saving = false;
+    int saves = 0;
+    QObject::connect(&checking.list, &AlarmList::changed, [&] {
+        if (!saving)
+            return;
+        ++saves;
+        QSettings key(stored.path, QSettings::IniFormat);
+        AlarmStore::SaveAlarmList(key, checking.list);
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        checking.list.assign(records); // every stamp cleared, the deleted ones back
+        saving = true;
+        state.ResumeTiming();
+        checking.checker.Execute();
+        state.PauseTiming();
+        saving = false;
+        state.ResumeTiming();
+    }
+    if (checking.fired != count * int(state.iterations()))
+        state.SkipWithError("not every due alarm rang");
+    state.counters["saves_per_pass"] = double(saves) / double(state.iterations());
+    state.counters["file_bytes"] = double(QFileInfo(stored.path).size());
+}
+
 BENCHMARK(CheckPass)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckPass)->Arg(0)->Unit(benchmark::kNanosecond);
+BENCHMARK(DuePass)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadClock)->Unit(benchmark::kNanosecond);
 BENCHMARK(Parse)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Serialise)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -35,27 +35,35 @@ void AlarmCheck::Execute() {
         // The missed minutes are the ones before the program started.
         catchUp.upTo = Minute(StartMoment);
     } else if (m_lastMinute.isValid() && m_lastMinute.secsTo(minute) > 60) {
-        // The clock jumped forward between two ticks: a resume, or the clock was set.
+        // The wall clock went on by more than a minute between two ticks: a resume, the clock
+        // was set, or the hour that a change to summer time skips. Counted in wall-clock minutes,
+        // since real time runs only one minute from 01:59 to 03:00 there; an hour repeated in
+        // autumn goes back, and its stamps keep an alarm from ringing twice.
         catchUp.after = m_lastMinute;
         catchUp.upTo = minute.addSecs(-60);
     }
     m_lastMinute = minute;
 
     const AlarmRec::Stamp stamp = StampOf(minute);
+    std::vector<int> stamped;
+    std::vector<int> removed;
     std::vector<AlarmRec> due;
-    // From the end: removing the current entry leaves the ones still to walk where they are.
+    // From the end: the due alarms ring last entry first.
     for (int index = m_list.count() - 1; index >= 0; --index) {
         const Verdict verdict = Test(m_list.at(index), now, minute, stamp, catchUp);
         if (!verdict.timePassed)
             continue;
-        // Stored before the alarm rings: a program killed while its message is up keeps it.
-        m_list.setLastTrigger(index, stamp);
+        stamped.push_back(index);
         if (!verdict.datePassed)
             continue;
         due.push_back(m_list.at(index));
+        due.back().setLastTrigger(stamp);
         if (due.back().deleteAfterExecution())
-            m_list.removeAt(index);
+            removed.push_back(index);
     }
+    // Stored in one save before anything rings: a program killed while a message is up neither
+    // rings an alarm of this pass again nor loses one.
+    m_list.stampAndRemove(stamp, stamped, removed);
     if (!due.empty())
         m_ring(std::move(due));
 }

@@ -11,7 +11,8 @@ class Clock;
 // The alarm check: one pass over the list per tick of the alarm timer, on the main thread. A pass
 // reads the clock once, walks the list from the last entry to the first, stamps every alarm whose
 // time matches and hands on those whose date matches too. The pass never waits: it has stamped
-// them all, and removed the ones to delete after execution, before the first one rings.
+// them all and removed the ones to delete after execution, in one change of the list (one save),
+// before the first one rings.
 class AlarmCheck {
 public:
     // The alarms one pass found due, in the order they ring (the last entry first). Called once
@@ -51,5 +52,5 @@ private:
     RingFunction m_ring;
     QDateTime StartMoment;
     bool FirstCheck = true;
-    QDateTime m_lastMinute; // of the previous pass, while the checks run without a break
+    QDateTime m_lastMinute; // wall-clock minute of the previous pass, while the checks run on
 };

@@ -27,14 +27,34 @@ void AlarmList::removeAt(int index) {
     emit changed();
 }
 
-void AlarmList::setLastTrigger(int index, const AlarmRec::Stamp& stamp) {
-    if (index < 0 || index >= count())
-        return;
-    AlarmRec& record = m_entries[size_t(index)];
-    if (record.lastTrigger() == stamp)
-        return;
-    record.setLastTrigger(stamp);
-    emit changed();
+void AlarmList::stampAndRemove(const AlarmRec::Stamp& stamp, const std::vector<int>& stamped,
+                               const std::vector<int>& removed) {
+    bool touched = false;
+    for (const int index : stamped) {
+        if (index < 0 || index >= count())
+            continue;
+        AlarmRec& record = m_entries[size_t(index)];
+        if (record.lastTrigger() == stamp)
+            continue;
+        record.setLastTrigger(stamp);
+        touched = true;
+    }
+    // Neighbouring entries go out as one range: a pass that removes a thousand alarms moves the
+    // rest of the list once per run of them, not once per alarm.
+    for (size_t at = 0; at < removed.size();) {
+        const int last = removed[at];
+        int first = last;
+        for (++at; at < removed.size() && removed[at] == first - 1; ++at)
+            --first;
+        if (first < 0 || last >= count())
+            continue;
+        beginRemoveRows({}, first, last);
+        m_entries.erase(m_entries.begin() + first, m_entries.begin() + last + 1);
+        endRemoveRows();
+        touched = true;
+    }
+    if (touched)
+        emit changed();
 }
 
 void AlarmList::assign(const std::vector<AlarmRec>& records) {

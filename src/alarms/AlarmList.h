@@ -6,7 +6,7 @@
 #include <vector>
 
 // The alarms in the order the user made them, one line each (the message). `changed` fires after
-// every change that must reach the disk, stamps included.
+// every change that must reach the disk, stamps included; a check pass's changes fire it once.
 class AlarmList : public QAbstractListModel {
     Q_OBJECT
 
@@ -22,8 +22,11 @@ public:
     void append(const AlarmRec& record);
     void replace(int index, const AlarmRec& record);
     void removeAt(int index);
-    // Only the stamp: the line does not change.
-    void setLastTrigger(int index, const AlarmRec::Stamp& stamp);
+    // A check pass's changes at once, so that they reach the disk in one save: `stamp` into the
+    // entries at `stamped`, then the entries at `removed` out. Both lists hold indices into the
+    // list as it was, from the highest down. Stamps do not change the lines.
+    void stampAndRemove(const AlarmRec::Stamp& stamp, const std::vector<int>& stamped,
+                        const std::vector<int>& removed);
     // Everything at once, as loading or a restored snapshot does.
     void assign(const std::vector<AlarmRec>& records);
 

@@ -13,11 +13,15 @@ bool Representable(double value) {
            value <= DateTimeValues::MaxValue;
 }
 
+QDateTime WallMinute(const QDate& date, int hour, int minute) {
+    return QDateTime(date, QTime(hour, minute), Qt::UTC);
+}
+
 } // namespace
 
 QDateTime Minute(const QDateTime& moment) {
     const QTime t = moment.time();
-    return QDateTime(moment.date(), QTime(t.hour(), t.minute()));
+    return WallMinute(moment.date(), t.hour(), t.minute());
 }
 
 AlarmRec::Stamp StampOf(const QDateTime& minute) {
@@ -32,10 +36,9 @@ AlarmRec::Stamp StampOf(const QDateTime& minute) {
 
 QDateTime MinuteOf(const AlarmRec::Stamp& s) {
     const QDate date(s.year, s.month, s.day);
-    const QTime time(s.hour, s.minute);
-    if (!date.isValid() || !time.isValid())
+    if (!date.isValid() || !QTime::isValid(s.hour, s.minute, 0))
         return {};
-    return QDateTime(date, time);
+    return WallMinute(date, s.hour, s.minute);
 }
 
 bool TimeMatches(const AlarmRec& record, const QDateTime& minute) {
@@ -67,7 +70,7 @@ std::optional<QDateTime> MissedOccurrence(const AlarmRec& record, const QDateTim
     for (QDate day = upTo.date(); day >= oldest.date(); day = day.addDays(-1)) {
         if (!DateMatches(record, day))
             continue;
-        const QDateTime occurrence(day, QTime(at.hour, at.minute));
+        const QDateTime occurrence = WallMinute(day, at.hour, at.minute);
         if (occurrence > upTo)
             continue;
         if (occurrence < oldest || (after.isValid() && occurrence <= after) ||

@@ -6,7 +6,10 @@
 #include <optional>
 
 // When an alarm is due. Pure rules over a record and local times, shared by the check pass and
-// its tests. Times are whole minutes in local time.
+// its tests. Times are whole minutes of the local wall clock, held as QDateTimes in UTC that carry
+// the local fields, so that their order and distance are those of the wall clock: the minutes a
+// spring change skips lie between 01:59 and 03:00, an hour apart, and none of them is shifted
+// or refused as a local time that does not exist.
 namespace AlarmRules {
 
 // How long after its minute a missed occurrence still rings: long enough for a late start or a
@@ -14,10 +17,11 @@ namespace AlarmRules {
 // a few days with the computer off do not end in a burst of stale alarms.
 constexpr int OverdueMinutes = 60;
 
-// `moment` cut to its minute.
+// The wall-clock minute of the local `moment`.
 QDateTime Minute(const QDateTime& moment);
 AlarmRec::Stamp StampOf(const QDateTime& minute);
-// The stamp as a minute; invalid for a zero stamp or one that names no real date and time.
+// The stamp as a wall-clock minute; invalid for a zero stamp or one that names no real date and
+// time.
 QDateTime MinuteOf(const AlarmRec::Stamp& stamp);
 
 // The time test without the stamp: the alarm's hour and minute are the minute's. An alarm whose

@@ -57,9 +57,10 @@ class TestAlarms : public QObject {
         return desk.display().visibleTopLevels(QLatin1String(Title));
     }
 
-    // The alarm stored, the sound file beside the program, and the program started on a desktop
-    // at Start.
-    static void startWith(ClockOnDisplay& desk, const AlarmRec& alarm) {
+    // The alarms stored, the sound file beside the program, and the program started on a desktop
+    // at `start`, its local time in `zone` (the system's when empty).
+    static void startWith(ClockOnDisplay& desk, const std::vector<AlarmRec>& alarms,
+                          const QDateTime& start = Start, const QString& zone = {}) {
         const QString sound = QStringLiteral("CAR.WAV");
         QFile::remove(QDir(ProgramProcess::programFolder()).filePath(sound));
         QVERIFY(QFile::copy(qEnvironmentVariable("HORVEL_SOURCE_DIR") +
@@ -68,10 +69,12 @@ class TestAlarms : public QObject {
         QDir().mkpath(QFileInfo(ProgramProcess::settingsFile()).absolutePath());
         {
             QSettings key(ProgramProcess::settingsFile(), QSettings::IniFormat);
-            key.setValue(AlarmStore::AlarmValue, AlarmStore::Serialise({alarm}));
+            key.setValue(AlarmStore::AlarmValue, AlarmStore::Serialise(alarms));
         }
         ProgramProcess& program = desk.program();
-        QVERIFY(program.setFakeTime(Start));
+        if (!zone.isEmpty())
+            program.setEnvironmentValue(QStringLiteral("TZ"), zone);
+        QVERIFY(program.setFakeTime(start));
         program.setEnvironmentValue(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
         program.setEnvironmentValue(QStringLiteral("SDL_DISKAUDIOFILE"), soundFile());
         QVERIFY2(desk.start(), qPrintable(desk.failure()));
@@ -95,7 +98,7 @@ private slots:
     // Rings, shows its message for a few seconds, and is gone from the store as it fires.
     void autoClosingAlarmRingsOnceAndIsDeleted() {
         ClockOnDisplay desk(withWindowManager());
-        startWith(desk, wakeUp(true, true));
+        startWith(desk, {wakeUp(true, true)});
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(XDisplay::waitFor([&] { return messages(desk).size() == 1; }, FireTimeout),
@@ -116,7 +119,7 @@ private slots:
     void keptAlarmWaitsForTheUserAndStoresItsStamp() {
         ClockOnDisplay desk(withWindowManager());
         const AlarmRec alarm = wakeUp(false, false);
-        startWith(desk, alarm);
+        startWith(desk, {alarm});
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(XDisplay::waitFor([&] { return messages(desk).size() == 1; }, FireTimeout),
@@ -150,7 +153,7 @@ private slots:
     void killedAfterFiringLeavesTheStoreWhole() {
         ClockOnDisplay desk(withWindowManager());
         const AlarmRec alarm = wakeUp(false, false);
-        startWith(desk, alarm);
+        startWith(desk, {alarm});
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(XDisplay::waitFor([&] { return messages(desk).size() == 1; }, FireTimeout),
@@ -165,6 +168,70 @@ private slots:
         std::vector<AlarmRec> records;
         QVERIFY(stored(records));
         QCOMPARE(records, std::vector<AlarmRec>{stamped});
+    }
+
+    // Three alarms due in one minute, killed while the first message is up: the stamps of the
+    // kept ones and the removal of the deleted one were on the disk before it rang, so a start
+    // again in the same minute rings none of them a second time.
+    void killedWhileSeveralRingNoneRingsTwice() {
+        std::vector<AlarmRec> alarms = {wakeUp(false, false), wakeUp(false, true),
+                                        wakeUp(false, false)};
+        alarms[0].setMessage(QStringLiteral("first"));
+        alarms[1].setMessage(QStringLiteral("second"));
+        alarms[2].setMessage(QStringLiteral("third"));
+        {
+            ClockOnDisplay desk(withWindowManager());
+            startWith(desk, alarms);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(XDisplay::waitFor([&] { return messages(desk).size() == 1; }, FireTimeout),
+                     qPrintable(desk.describeClock()));
+            desk.program().signal(SIGKILL);
+            QVERIFY(desk.program().process().waitForFinished(ProgramProcess::kExitTimeout));
+        }
+        std::vector<AlarmRec> stamped = {alarms[0], alarms[2]};
+        for (AlarmRec& r : stamped)
+            r.setLastTrigger(Fired);
+        std::vector<AlarmRec> records;
+        QVERIFY(stored(records));
+        QCOMPARE(records, stamped);
+
+        ClockOnDisplay again(withWindowManager());
+        ProgramProcess& program = again.program();
+        QVERIFY(program.setFakeTime(Start));
+        QVERIFY2(again.start(), qPrintable(again.failure()));
+        // Past the alarms' minute on the program's clock, with room for a slow first pass.
+        QVERIFY(!XDisplay::waitFor([&] { return !messages(again).isEmpty(); }, 25000));
+        QCOMPARE(program.exit(), 0);
+        QVERIFY(stored(records));
+        QCOMPARE(records, stamped);
+    }
+
+    // In Berlin on the day summer time begins the clock goes from 01:59 to 03:00: an alarm at
+    // 02:30 that rings when overdue rings at 03:00, one that does not stays quiet.
+    void skippedHourOfSpring() {
+        AlarmRec overdue = wakeUp(false, false);
+        overdue.setMessage(QStringLiteral("overdue"));
+        overdue.setAlarmTime(DateTimeValues::EncodeTime(2, 30));
+        overdue.setExecuteIfOverdue(true);
+        AlarmRec notOverdue = overdue;
+        notOverdue.setMessage(QStringLiteral("not overdue"));
+        notOverdue.setAlarmTime(DateTimeValues::EncodeTime(2, 45));
+        notOverdue.setExecuteIfOverdue(false);
+        ClockOnDisplay desk(withWindowManager());
+        // Berlin's rules written out, so that no zone database is needed. Half a minute before the
+        // change, so that a slow start still has its first pass before it.
+        startWith(desk, {notOverdue, overdue}, QDateTime(QDate(2026, 3, 29), QTime(1, 59, 30)),
+                  QStringLiteral("CET-1CEST,M3.5.0,M10.5.0/3"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(XDisplay::waitFor([&] { return messages(desk).size() == 1; }, FireTimeout),
+                 qPrintable(desk.describeClock()));
+        std::vector<AlarmRec> records;
+        QVERIFY(stored(records));
+        overdue.setLastTrigger({2026, 3, 29, 3, 0});
+        QCOMPARE(records, (std::vector<AlarmRec>{notOverdue, overdue}));
+        QCOMPARE(desk.program().exit(), 0);
     }
 };
 

@@ -354,7 +354,7 @@ private slots:
         added.setMessage("added");
         session.alarmList().append(added);
         QCOMPARE(SettingsStore::OpenKey()->value(AlarmStore::AlarmValue).toByteArray().size(), 832);
-        session.alarmList().setLastTrigger(0, {2000, 8, 1, 14, 0});
+        session.alarmList().stampAndRemove({2000, 8, 1, 14, 0}, {0}, {});
         const QByteArray value =
             SettingsStore::OpenKey()->value(AlarmStore::AlarmValue).toByteArray();
         QCOMPARE(AlarmStore::Parse(value).front().lastTrigger(),

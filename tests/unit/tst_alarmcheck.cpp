@@ -1,11 +1,14 @@
 #include "alarms/AlarmCheck.h"
 #include "alarms/AlarmList.h"
 #include "alarms/AlarmRules.h"
+#include "alarms/AlarmStore.h"
 #include "platform/null/FakeClock.h"
 #include "util/DateTimeValue.h"
 
+#include <QSettings>
 #include <QtTest>
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 namespace {
@@ -58,6 +61,48 @@ struct Bench {
 
 QDateTime At(QDate day, int hour, int minute, int second = 0) {
     return QDateTime(day, QTime(hour, minute, second));
+}
+
+QDateTime Utc(QDate day, int hour, int minute) {
+    return QDateTime(day, QTime(hour, minute), Qt::UTC);
+}
+
+// Berlin's rules written out, so that no zone database is needed: summer time from 02:00 on the
+// last Sunday of March to 03:00 on the last Sunday of October.
+constexpr const char* Berlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+const QDate SpringChange(2026, 3, 29);
+const QDate AutumnChange(2026, 10, 25);
+
+// The local zone for one test; the one before comes back after it.
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone() {
+        if (m_before.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_before);
+        tzset();
+    }
+    LocalZone(const LocalZone&) = delete;
+    LocalZone& operator=(const LocalZone&) = delete;
+
+private:
+    const QByteArray m_before = qgetenv("TZ");
+};
+
+// The stored alarms as another program would read the settings file now: from a copy, so that
+// nothing this process keeps of the file can stand in for what is on the disk.
+std::vector<AlarmRec> OnDisk(const QString& path) {
+    const QString copy = path + QStringLiteral(".read");
+    QFile::remove(copy);
+    if (!QFile::copy(path, copy))
+        return {};
+    const QSettings key(copy, QSettings::IniFormat);
+    return AlarmStore::Parse(key.value(AlarmStore::AlarmValue).toByteArray());
 }
 
 } // namespace
@@ -239,6 +284,160 @@ private slots:
         const AlarmRec::Stamp none, seven{2026, 12, 14, 7, 0};
         QCOMPARE(stampsWhileCRings, (QList<AlarmRec::Stamp>{none, none, seven, seven, seven}));
         QCOMPARE(bench.list.count(), 3);
+    }
+
+    // A thousand alarms due in one minute, a third of them to delete after execution: the pass
+    // saves the list once, with every stamp and without the deleted ones, before the first rings.
+    void onePassSavesOnce() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("Timer.conf"));
+        Bench bench(At(Monday, 6, 0));
+        bench.checker.Execute();
+        constexpr int Due = 1000;
+        std::vector<AlarmRec> records;
+        for (int i = 0; i < Due; ++i) {
+            AlarmRec r = Alarm(QStringLiteral("due %1").arg(i), QTime(7, 0));
+            r.setDeleteAfterExecution(i % 3 == 0);
+            records.push_back(r);
+            records.push_back(Alarm(QStringLiteral("later %1").arg(i), QTime(8, 0)));
+        }
+        bench.list.assign(records);
+        int saves = 0;
+        QObject::connect(&bench.list, &AlarmList::changed, [&] {
+            ++saves;
+            QSettings key(path, QSettings::IniFormat);
+            AlarmStore::SaveAlarmList(key, bench.list);
+        });
+        int savesAtFirstRing = -1;
+        std::vector<AlarmRec> storedAtFirstRing;
+        bench.onFire = [&](const AlarmRec&) {
+            if (savesAtFirstRing >= 0)
+                return;
+            savesAtFirstRing = saves;
+            storedAtFirstRing = OnDisk(path);
+        };
+        bench.runEverySecond(At(Monday, 7, 0), At(Monday, 7, 0, 3));
+        QCOMPARE(bench.fired.size(), Due);
+        QCOMPARE(bench.fired.first(), QStringLiteral("due %1").arg(Due - 1));
+        QCOMPARE(savesAtFirstRing, 1);
+        QCOMPARE(saves, 1);
+        QCOMPARE(storedAtFirstRing.size(), size_t(2 * Due - (Due + 2) / 3));
+        QCOMPARE(storedAtFirstRing, bench.list.records());
+        const AlarmRec::Stamp seven{2026, 12, 14, 7, 0};
+        int stampedDue = 0;
+        for (const AlarmRec& r : storedAtFirstRing) {
+            const bool due = r.message().startsWith(QStringLiteral("due"));
+            QCOMPARE(r.lastTrigger(), due ? seven : AlarmRec::Stamp());
+            QVERIFY(!(due && r.deleteAfterExecution()));
+            stampedDue += due ? 1 : 0;
+        }
+        QCOMPARE(stampedDue, Due - (Due + 2) / 3);
+    }
+
+    // The alarms a pass deletes go out of the list in runs of neighbours, and the others keep
+    // their order.
+    void deletedInRuns() {
+        Bench bench(At(Monday, 6, 0));
+        bench.checker.Execute();
+        std::vector<AlarmRec> records;
+        for (const char* name : {"A", "B", "C", "D", "E", "F"}) {
+            const bool due = QByteArray("BCDEF").contains(name);
+            AlarmRec r = Alarm(name, QTime(due ? 7 : 8, 0));
+            r.setDeleteAfterExecution(QByteArray("BCDF").contains(name));
+            records.push_back(r);
+        }
+        bench.list.assign(records);
+        QSignalSpy removals(&bench.list, &AlarmList::rowsRemoved);
+        QSignalSpy changes(&bench.list, &AlarmList::changed);
+        bench.passAt(At(Monday, 7, 0));
+        QCOMPARE(bench.fired, QStringList({"F", "E", "D", "C", "B"}));
+        QStringList left;
+        for (const AlarmRec& r : bench.list.records())
+            left << r.message();
+        QCOMPARE(left, QStringList({"A", "E"}));
+        QCOMPARE(removals.size(), 2); // F, then B to D
+        QCOMPARE(removals.at(1).at(1).toInt(), 1);
+        QCOMPARE(removals.at(1).at(2).toInt(), 3);
+        QCOMPARE(changes.size(), 1);
+    }
+
+    // A pass in which nothing is due changes nothing, so nothing is saved.
+    void passWithNothingDueSavesNothing() {
+        Bench bench(At(Monday, 6, 0));
+        bench.list.append(Alarm("later", QTime(8, 0)));
+        QSignalSpy changes(&bench.list, &AlarmList::changed);
+        bench.runEverySecond(At(Monday, 6, 0), At(Monday, 6, 2));
+        QCOMPARE(changes.size(), 0);
+    }
+
+    // Across the changes to and from summer time in Berlin: the local minutes 02:00 to 02:59 of
+    // the spring day never come, so an alarm among them is a missed one and rings at 03:00 when
+    // it asks to ring when overdue; in autumn they come twice and the alarm rings the first time
+    // only. The pass runs at the start of every minute, as the alarm timer ticks, or after a
+    // suspend.
+    void daylightSavingChanges_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QTime>("due");
+        QTest::addColumn<bool>("overdueOn");
+        QTest::addColumn<QTime>("from");
+        QTest::addColumn<int>("stepMinutes");
+        QTest::addColumn<int>("passes");
+        QTest::addColumn<QList<QDateTime>>("ringsAt"); // in UTC
+        const QTime from(1, 50);
+        const int passes = 140; // to 03:10 after the repeated hour of autumn
+        QTest::newRow("spring, overdue: at 03:00") << SpringChange << QTime(2, 30) << true << from
+                                                   << 1 << passes << QList{Utc(SpringChange, 1, 0)};
+        QTest::newRow("spring, without overdue: never")
+            << SpringChange << QTime(2, 30) << false << from << 1 << passes << QList<QDateTime>();
+        QTest::newRow("spring, first skipped minute")
+            << SpringChange << QTime(2, 0) << true << from << 1 << passes
+            << QList{Utc(SpringChange, 1, 0)};
+        QTest::newRow("spring, last skipped minute")
+            << SpringChange << QTime(2, 59) << true << from << 1 << passes
+            << QList{Utc(SpringChange, 1, 0)};
+        QTest::newRow("spring, 03:00 as on any day")
+            << SpringChange << QTime(3, 0) << false << from << 1 << passes
+            << QList{Utc(SpringChange, 1, 0)};
+        QTest::newRow("spring, suspended from 01:50 to 03:20, overdue")
+            << SpringChange << QTime(2, 30) << true << from << 30 << 2
+            << QList{Utc(SpringChange, 1, 20)};
+        QTest::newRow("autumn: once, the first time")
+            << AutumnChange << QTime(2, 30) << false << from << 1 << passes
+            << QList{Utc(AutumnChange, 0, 30)};
+        QTest::newRow("autumn, overdue: once, the first time")
+            << AutumnChange << QTime(2, 30) << true << from << 1 << passes
+            << QList{Utc(AutumnChange, 0, 30)};
+        const QDate dayBefore = SpringChange.addDays(-1);
+        QTest::newRow("normal day") << dayBefore << QTime(2, 30) << false << from << 1 << passes
+                                    << QList{Utc(dayBefore, 1, 30)};
+        QTest::newRow("normal day, overdue") << dayBefore << QTime(2, 30) << true << from << 1
+                                             << passes << QList{Utc(dayBefore, 1, 30)};
+    }
+    void daylightSavingChanges() {
+        QFETCH(QDate, day);
+        QFETCH(QTime, due);
+        QFETCH(bool, overdueOn);
+        QFETCH(QTime, from);
+        QFETCH(int, stepMinutes);
+        QFETCH(int, passes);
+        QFETCH(QList<QDateTime>, ringsAt);
+        const LocalZone berlin(Berlin);
+        // The zone took: a minute after 01:59 on the spring day it is 03:00.
+        QCOMPARE(QDateTime(SpringChange, QTime(1, 59)).addSecs(60).time(), QTime(3, 0));
+        const QDateTime start(day, from);
+        Bench bench(start);
+        bench.list.append(Alarm("alarm", due, overdueOn));
+        QList<QDateTime> rang;
+        bench.onFire = [&](const AlarmRec&) {
+            const QDateTime utc = bench.clock.now().toUTC();
+            rang << Utc(utc.date(), utc.time().hour(), utc.time().minute());
+        };
+        // A few milliseconds after each minute starts, as the alarm timer ticks.
+        QDateTime t = start.addMSecs(5);
+        for (int i = 0; i < passes; ++i, t = t.addSecs(qint64(stepMinutes) * 60))
+            bench.passAt(t);
+        QCOMPARE(rang, ringsAt);
     }
 
     // Which missed alarms ring at the first pass after the start, or after a jump of the clock
