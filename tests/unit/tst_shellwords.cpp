@@ -55,6 +55,7 @@ private slots:
             QTest::newRow(name) << line << QStringList() << true << false;
         };
         row("program and argument", "xclock -digital", {"xclock", "-digital"});
+        row("leading blanks, program and argument", "   xclock -digital", {"xclock", "-digital"});
         row("leading and trailing blanks", "   xclock  ", {"xclock"});
         row("two blanks", "prog  -x", {"prog", "-x"});
         unlikeSh("tab and newline", "a\tb\nc", {"a", "b", "c"});
@@ -80,6 +81,7 @@ private slots:
         row("a drive path loses its backslashes", "C:\\WINDOWS\\control.exe timedate.cpl",
             {"C:WINDOWScontrol.exe", "timedate.cpl"});
         row("quotes join the text beside them", "a\"b c\"'d e'f", {"ab cd ef"});
+        row("empty quotes as the program", "\"\" x", {"", "x"});
         row("empty quotes are a word", "\"\" x ''", {"", "x", ""});
         row("home folder", "~ ~/a.mp3", {"+~", "+~/a.mp3"});
         row("home form in an argument", "mpg123 ~/a.mp3", {"mpg123", "+~/a.mp3"});
