@@ -1,16 +1,12 @@
 #include "media/CommandLauncher.h"
 
-#include "util/QuotedText.h"
+#include "media/MediaLog.h"
+#include "util/ShellWords.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
-
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t';
-}
 
 bool isSoundExtension(const QString& ext) {
     return ext == u".WAV" || ext == u".MP3" || ext == u".MID";
@@ -34,69 +30,69 @@ bool isUrl(const QString& text) {
 CommandLauncher::CommandLauncher(MediaPlayer& player, Shell& shell)
     : m_player(player), m_shell(shell) {}
 
-QString CommandLauncher::extension(const QString& commandLine) {
-    const QString last = QFileInfo(Unquote(commandLine)).fileName();
+QString CommandLauncher::extension(const QString& fileName) {
+    const QString last = QFileInfo(fileName).fileName();
     const qsizetype dot = last.lastIndexOf(u'.');
     // Not the locale's upper case: in Turkish ".mid" would become ".MİD".
     return dot < 0 ? QString() : last.mid(dot).toUpper();
 }
 
-CommandLauncher::Split CommandLauncher::splitCommandLine(const QString& commandLine) {
-    qsizetype begin = 0;
-    while (begin < commandLine.size() && isBlank(commandLine.at(begin)))
-        ++begin;
-    const QString s = commandLine.mid(begin);
-    if (s.startsWith(u'"')) {
-        const qsizetype close = s.indexOf(u'"', 1);
-        if (close < 0)
-            return {commandLine, QString()};
-        return {s.mid(1, close - 1), s.mid(close + 1)};
-    }
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (isBlank(s.at(i)))
-            return {s.left(i), s.mid(i + 1)};
-    }
-    return {commandLine, QString()};
+bool CommandLauncher::IsSoundFile(const QString& name) const {
+    return QFileInfo(m_player.soundPath(name)).isFile();
+}
+
+QString CommandLauncher::Spelled(const ShellWord& word) const {
+    return word.homeForm ? m_shell.expandHome(word.text) : word.text;
 }
 
 CommandLauncher::Outcome CommandLauncher::RunCommand(const QString& commandLine) {
-    if (isSoundExtension(extension(commandLine))) {
-        m_player.PlaySoundFile(commandLine, 1, 0);
+    // A sound's path with blanks or an apostrophe, typed without quotes, still plays.
+    const QString typed = m_shell.expandHome(commandLine.trimmed());
+    if (!typed.startsWith(u'"') && isSoundExtension(extension(typed)) && IsSoundFile(typed)) {
+        m_player.PlaySoundFile(typed, 1, 0);
         return Outcome::Played;
     }
-    if (commandLine.isEmpty())
+    const std::optional<QList<ShellWord>> words = SplitShellWords(commandLine);
+    if (!words) {
+        qCInfo(lcMedia) << "command not run, a quote is left open:" << commandLine;
         return Outcome::Nothing;
-    return handOver(splitCommandLine(commandLine));
+    }
+    if (words->isEmpty())
+        return Outcome::Nothing;
+    const QString first = Spelled(words->first());
+    // A sound only when it is all there is: "mpg123 ~/a.mp3" starts the program.
+    if (words->size() == 1 && isSoundExtension(extension(first))) {
+        m_player.PlaySoundFile(first, 1, 0);
+        return Outcome::Played;
+    }
+    QStringList arguments;
+    for (qsizetype i = 1; i < words->size(); ++i)
+        arguments << Spelled(words->at(i));
+    return handOver(first, arguments);
 }
 
-CommandLauncher::Outcome CommandLauncher::handOver(const Split& split) {
-    // The whole command line can be the program, with its leading blanks or an unclosed quote.
-    QString program = split.program.trimmed();
-    if (program.startsWith(u'"'))
-        program = program.mid(1).trimmed();
+CommandLauncher::Outcome CommandLauncher::handOver(const QString& program,
+                                                   const QStringList& arguments) {
     if (program.isEmpty())
         return Outcome::Nothing;
     if (isUrl(program))
         return open(QUrl(program));
-
-    program = m_shell.expandHome(program);
     // A bare name means a program found as a terminal would, before a file of that name here.
     const QString found = m_shell.findProgram(program);
     if (!found.isEmpty())
-        return start(found, split.parameters);
+        return start(found, arguments);
     const QFileInfo file(program);
     if (!file.exists())
         return Outcome::Nothing;
     const QString path = file.absoluteFilePath();
     if (m_shell.isProgram(path))
-        return start(path, split.parameters);
-    // Documents and folders take no parameters.
+        return start(path, arguments);
+    // Documents and folders take no arguments.
     return open(QUrl::fromLocalFile(path));
 }
 
-CommandLauncher::Outcome CommandLauncher::start(const QString& program, const QString& parameters) {
-    // Words are split the way a shell would, but nothing is expanded or run on the side.
-    const QStringList arguments = QProcess::splitCommand(parameters);
+CommandLauncher::Outcome CommandLauncher::start(const QString& program,
+                                                const QStringList& arguments) {
     return m_shell.startDetached(program, arguments) ? Outcome::Started : Outcome::Nothing;
 }
 

@@ -1,13 +1,12 @@
 #include "media/MediaPlayer.h"
 
+#include "media/MediaLog.h"
 #include "util/QuotedText.h"
 #include "util/RegularFile.h"
 
 #include <QDir>
-#include <QLoggingCategory>
 #include <utility>
 
-// Sounds that are passed over silently, for bug reports.
 Q_LOGGING_CATEGORY(lcMedia, "horvel.media", QtWarningMsg)
 
 MediaPlayer::MediaPlayer(SoundDevice& device, ProgramFolder folder, QObject* parent)

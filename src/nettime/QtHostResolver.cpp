@@ -2,6 +2,7 @@
 
 #include <QHostInfo>
 #include <QNetworkInterface>
+#include <QTimer>
 
 namespace {
 
@@ -18,15 +19,32 @@ QHostAddress FirstIPv4(const QList<QHostAddress>& addresses) {
     return {};
 }
 
+// An answer known without asking still comes from the event loop, as every other one does.
+int AnswerLater(QObject* receiver, HostResolver::Answer answer, const QHostAddress& address) {
+    QTimer::singleShot(0, receiver, [answer = std::move(answer), address] { answer(address); });
+    return -1;
+}
+
 } // namespace
 
-QHostAddress QtHostResolver::lookup(const QString& host) const {
+int QtHostResolver::lookup(const QString& host, QObject* receiver, Answer answer) const {
     QHostAddress address;
-    if (address.setAddress(host))
-        return address.protocol() == QAbstractSocket::IPv4Protocol ? address : QHostAddress();
+    if (address.setAddress(host)) {
+        const bool ipv4 = address.protocol() == QAbstractSocket::IPv4Protocol;
+        return AnswerLater(receiver, std::move(answer), ipv4 ? address : QHostAddress());
+    }
     if (!PlausibleHostName(host))
-        return {};
-    return FirstIPv4(QHostInfo::fromName(host).addresses());
+        return AnswerLater(receiver, std::move(answer), QHostAddress());
+    // Qt drops the answer when the receiver is gone before it comes.
+    return QHostInfo::lookupHost(host, receiver,
+                                 [answer = std::move(answer)](const QHostInfo& info) {
+                                     answer(FirstIPv4(info.addresses()));
+                                 });
+}
+
+void QtHostResolver::cancel(int id) const {
+    if (id >= 0)
+        QHostInfo::abortHostLookup(id);
 }
 
 QString QtHostResolver::localHostName() const {

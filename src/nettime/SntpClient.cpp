@@ -1,7 +1,6 @@
 #include "nettime/SntpClient.h"
 
 #include "nettime/NetTimeValues.h"
-#include "nettime/ServerAddress.h"
 #include "nettime/SntpReply.h"
 
 #include <QNetworkDatagram>
@@ -36,7 +35,7 @@ qint64 SntpClient::SteadyMicros() {
 
 SntpClient::SntpClient(const Clock& clock, const HostResolver& resolver, QObject* parent,
                        MicroClock micros)
-    : TimeClient(QStringLiteral("123"), 500, parent), m_clock(clock), m_resolver(resolver),
+    : TimeClient(QStringLiteral("123"), 500, resolver, parent), m_clock(clock),
       m_micros(std::move(micros)) {}
 
 qint32 SntpClient::requestCounter() {
@@ -76,11 +75,11 @@ void SntpClient::requestTime() {
     }
     m_open = false;
     m_timer->setInterval(m_timeout);
-    m_server = ServerAddress(m_resolver, m_hostAddr);
-    if (m_server.isNull()) {
-        emit resolveFailed(this);
-        return;
-    }
+    FindServer();
+}
+
+void SntpClient::ServerFound(const QHostAddress& server) {
+    m_server = server;
     m_serverPort = m_hostPort.toUShort();
     m_open = true;
     if (m_timeout > 0) // 0: no time-out at all

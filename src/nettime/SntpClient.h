@@ -1,6 +1,5 @@
 #pragma once
 
-#include "nettime/HostResolver.h"
 #include "nettime/TimeClient.h"
 #include "platform/Clock.h"
 #include "util/DateTimeValue.h"
@@ -10,6 +9,7 @@
 #include <QObject>
 #include <functional>
 
+class HostResolver;
 class QNetworkDatagram;
 class QTimer;
 class QUdpSocket;
@@ -29,9 +29,10 @@ public:
     SntpClient(const Clock& clock, const HostResolver& resolver, QObject* parent = nullptr,
                MicroClock micros = &SntpClient::SteadyMicros);
 
-    // Starts one request and returns; a previous request is abandoned. The outcome is one of:
-    // answerArrived then timeArrived, requestTimedOut, resolveFailed (before this returns),
-    // receiveFailed; a reply too late to trust ends the request without an event.
+    // Starts one request and returns; a previous request is abandoned. The outcome, from the
+    // event loop, is one of: answerArrived then timeArrived, requestTimedOut, resolveFailed,
+    // receiveFailed; a reply too late to trust ends the request without an event. The time-out
+    // counts from the moment the server's address is known.
     void requestTime() override;
 
     // Of the last reply that matched: the tick counter's round trip and the 48 bytes.
@@ -43,6 +44,7 @@ public:
     static void setRequestCounter(qint32 number);
 
 private:
+    void ServerFound(const QHostAddress& server) override;
     void CreateSockets();
     void CloseSockets();
     void Send();
@@ -52,7 +54,6 @@ private:
     void TimedOut();
 
     const Clock& m_clock;
-    const HostResolver& m_resolver;
     MicroClock m_micros;
 
     QUdpSocket* m_clientSocket = nullptr;

@@ -135,6 +135,9 @@ void SyncWindow::StopSession() {
     m_startDelay.stop();
     m_timeout.stop();
     m_endTimer.stop();
+    // A name server that answers after the session is over must not send a request then.
+    if (m_client)
+        m_client->stopLookup();
     m_client = nullptr;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QObject>
 #include <QString>
+
+class HostResolver;
+class ServerLookup;
 
 // What both time clients publish: where to ask, how long to wait, one request at a time, and the
 // same events, so that one set of handlers serves either.
@@ -19,8 +23,12 @@ public:
     int timeout() const { return m_timeout; }
     void setTimeout(int msecs) { m_timeout = qMax(0, msecs); }
 
-    // Starts one request and returns; a previous request is abandoned.
+    // Starts one request and returns; a previous request is abandoned. Every outcome comes later,
+    // from the event loop.
     virtual void requestTime() = 0;
+    // A request still waiting for its server's address ends without an event and sends nothing;
+    // one already sent goes on.
+    void stopLookup();
 
 signals:
     void answerArrived(QObject* sender, quint16 error);
@@ -31,10 +39,16 @@ signals:
     void receiveFailed(QObject* sender);
 
 protected:
-    TimeClient(QString port, int timeoutMs, QObject* parent)
-        : QObject(parent), m_hostPort(std::move(port)), m_timeout(timeoutMs) {}
+    TimeClient(QString port, int timeoutMs, const HostResolver& resolver, QObject* parent);
+
+    // Looks the server up; ServerFound follows, or resolveFailed when there is no address.
+    void FindServer();
+    virtual void ServerFound(const QHostAddress& server) = 0;
 
     QString m_hostAddr;
     QString m_hostPort;
     int m_timeout;
+
+private:
+    ServerLookup* m_lookup;
 };

@@ -1,7 +1,6 @@
 #include "nettime/TimeProtocolClient.h"
 
 #include "nettime/NetTimeValues.h"
-#include "nettime/ServerAddress.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -14,7 +13,7 @@ constexpr int AnswerSize = 4;
 
 TimeProtocolClient::TimeProtocolClient(const Clock& clock, const HostResolver& resolver,
                                        QObject* parent)
-    : TimeClient(QStringLiteral("37"), 1000, parent), m_clock(clock), m_resolver(resolver) {}
+    : TimeClient(QStringLiteral("37"), 1000, resolver, parent), m_clock(clock) {}
 
 void TimeProtocolClient::Create() {
     m_socket = new QTcpSocket(this);
@@ -33,11 +32,10 @@ void TimeProtocolClient::requestTime() {
     if (!m_socket)
         Create();
     Finish(); // abandons the previous request without a word from it
-    const QHostAddress server = ServerAddress(m_resolver, m_hostAddr);
-    if (server.isNull()) {
-        emit resolveFailed(this);
-        return;
-    }
+    FindServer();
+}
+
+void TimeProtocolClient::ServerFound(const QHostAddress& server) {
     m_done = false;
     m_connectTick = m_clock.tick();
     m_timer->setInterval(m_timeout);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "nettime/HostResolver.h"
 #include "nettime/TimeClient.h"
 #include "platform/Clock.h"
 #include "util/DateTimeValue.h"
@@ -9,6 +8,7 @@
 #include <QByteArray>
 #include <QObject>
 
+class HostResolver;
 class QTcpSocket;
 class QTimer;
 
@@ -20,9 +20,10 @@ class TimeProtocolClient : public TimeClient {
 public:
     TimeProtocolClient(const Clock& clock, const HostResolver& resolver, QObject* parent = nullptr);
 
-    // Starts one request and returns; a previous request is abandoned. The outcome is one of:
-    // answerArrived then timeArrived, requestTimedOut, receiveFailed, socketFailed, or
-    // resolveFailed (before this returns).
+    // Starts one request and returns; a previous request is abandoned. The outcome, from the
+    // event loop, is one of: answerArrived then timeArrived, requestTimedOut, receiveFailed,
+    // socketFailed, or resolveFailed. The time-out counts from the moment the server's address
+    // is known.
     void requestTime() override;
 
     // Of the last request: the answer as sent, the server's time and the round trip.
@@ -31,6 +32,7 @@ public:
     quint32 roundTrip() const { return m_roundTrip; }
 
 private:
+    void ServerFound(const QHostAddress& server) override;
     void Create();
     void Finish(); // the request has its outcome; nothing more is read from it
     void DataAvailable();
@@ -39,7 +41,6 @@ private:
     void TimedOut();
 
     const Clock& m_clock;
-    const HostResolver& m_resolver;
 
     QTcpSocket* m_socket = nullptr;
     QTimer* m_timer = nullptr;

@@ -149,6 +149,34 @@ private slots:
         QCOMPARE(records, std::vector<AlarmRec>{stamped});
     }
 
+    // A command with quotes and a sound as its argument: the program gets its words as a POSIX
+    // shell would hand them over, the home folder spelled out, and nothing is played.
+    void commandGetsItsWords() {
+        const QString script = QDir::homePath() + QStringLiteral("/record args");
+        {
+            QFile file(script);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$HOME/args.part\"\n"
+                       "mv \"$HOME/args.part\" \"$HOME/args.txt\"\n");
+        }
+        QVERIFY(QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner));
+        AlarmRec alarm = wakeUp(true, false);
+        alarm.setCommand(QStringLiteral("~/record\\ args 'a b' \"c \\\"d\\\"\" ~/a.mp3"));
+        ClockOnDisplay desk(withWindowManager());
+        startWith(desk, alarm);
+        if (QTest::currentTestFailed())
+            return;
+        const QString args = QDir::homePath() + QStringLiteral("/args.txt");
+        QVERIFY2(XDisplay::waitFor([&] { return QFileInfo::exists(args); }, FireTimeout),
+                 qPrintable(desk.describeClock()));
+        QFile file(args);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts),
+                 QStringList({"a b", "c \"d\"", QDir::homePath() + "/a.mp3"}));
+        QVERIFY(!soundPlayed());
+        QCOMPARE(desk.program().exit(), 0);
+    }
+
     // Killed while the message is up: the file the program wrote last is whole.
     void killedAfterFiringLeavesTheStoreWhole() {
         ClockOnDisplay desk(withWindowManager());

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUdpSocket>
 #include <QtTest>
 #include <climits>
 
@@ -187,6 +188,29 @@ private slots:
         m_settings.internet.server = server;
         m_settings.internet.inet_timeout = 300;
         QCOMPARE(RunSession(), shown);
+        QVERIFY(m_setter.moves.isEmpty());
+    }
+
+    // A name server that answers only after the session has timed out: the window has said so,
+    // and the late address sends no request.
+    void lateLookup() {
+        LoopbackResolver resolver;
+        resolver.addHost("ntp.test");
+        resolver.setLocalAddresses({QHostAddress("127.0.0.2")});
+        resolver.hold("ntp.test");
+        SyncWindow window(m_settings.internet, m_clock, m_setter, resolver);
+        QUdpSocket server;
+        QVERIFY(server.bind(QHostAddress::LocalHost, 0));
+        window.sntp().setHostPort(QString::number(server.localPort()));
+        m_settings.internet.server = "ntp.test";
+        m_settings.internet.inet_timeout = 300;
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), Ceiling);
+        QCOMPARE(window.message(), QString("Time out"));
+        QCOMPARE(resolver.heldCount(), 1);
+        resolver.answerHeld();
+        QTest::qWait(300);
+        QVERIFY(!server.hasPendingDatagrams());
         QVERIFY(m_setter.moves.isEmpty());
     }
 

@@ -36,6 +36,7 @@ class TestCommandLauncher : public QObject {
     // What the shell finds for the bare name of a program.
     const QString m_tool = QStringLiteral("horvel-test-tool");
     const QString m_toolPath = QStringLiteral("/opt/horvel test/bin/horvel-test-tool");
+    const QString m_home = QStringLiteral("/home/tester");
 
     QString file(const QString& name) const { return m_files.filePath(name); }
 
@@ -47,69 +48,19 @@ private slots:
         writeFile(file(QStringLiteral("tune.rmi")));
         writeFile(file(QStringLiteral("sound.wav.txt")));
         writeFile(file(QStringLiteral("notes.txt")));
+        writeFile(file(QStringLiteral("song one.mp3")));
+        writeFile(file(QStringLiteral("Bob's.wav")));
         QVERIFY(QDir(m_files.path()).mkdir(QStringLiteral("folder")));
         writeScript(file(QStringLiteral("my tool")), "exit 0\n");
     }
 
-    void split_data() {
-        QTest::addColumn<QString>("commandLine");
-        QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("parameters");
-        QTest::newRow("quoted path with a blank") << "\"/opt/text editor/edit\" notes.txt"
-                                                  << "/opt/text editor/edit"
-                                                  << " notes.txt";
-        QTest::newRow("program and argument") << "C:\\WINDOWS\\control.exe timedate.cpl"
-                                              << "C:\\WINDOWS\\control.exe"
-                                              << "timedate.cpl";
-        QTest::newRow("leading blanks, program alone") << "   xclock"
-                                                       << "   xclock"
-                                                       << "";
-        QTest::newRow("leading blanks, program and argument") << "   xclock -digital"
-                                                              << "xclock"
-                                                              << "-digital";
-        QTest::newRow("leading blanks before a quote") << "  \"a b\" c"
-                                                       << "a b"
-                                                       << " c";
-        QTest::newRow("two blanks") << "prog  -x"
-                                    << "prog"
-                                    << " -x";
-        QTest::newRow("unclosed quote") << "\"/opt/a b/edit notes.txt"
-                                        << "\"/opt/a b/edit notes.txt"
-                                        << "";
-        QTest::newRow("unclosed quote after blanks") << "  \"a b"
-                                                     << "  \"a b"
-                                                     << "";
-        QTest::newRow("lone quote") << "\""
-                                    << "\""
-                                    << "";
-        QTest::newRow("empty quotes") << "\"\" x"
-                                      << ""
-                                      << " x";
-        QTest::newRow("blanks only") << "   "
-                                     << "   "
-                                     << "";
-        QTest::newRow("empty") << ""
-                               << ""
-                               << "";
-        const QString longPath = u'/' + QString(299, u'a');
-        QTest::newRow("300 characters") << longPath << longPath << "";
-    }
-    void split() {
-        QFETCH(QString, commandLine);
-        QFETCH(QString, program);
-        QFETCH(QString, parameters);
-        const CommandLauncher::Split split = CommandLauncher::splitCommandLine(commandLine);
-        QCOMPARE(split.program, program);
-        QCOMPARE(split.parameters, parameters);
-    }
-
     void extension_data() {
-        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("extension");
         QTest::newRow("lower case") << "a/b.wav"
                                     << ".WAV";
-        QTest::newRow("quoted") << "\"a b.Mid\" x"
-                                << ".MID";
+        QTest::newRow("blank in the name") << "a b.Mid"
+                                           << ".MID";
         QTest::newRow("dot in a folder only") << "sounds.d/chime"
                                               << "";
         QTest::newRow("last dot") << "sound.wav.txt"
@@ -120,9 +71,9 @@ private slots:
                                << "";
     }
     void extension() {
-        QFETCH(QString, commandLine);
+        QFETCH(QString, fileName);
         QFETCH(QString, extension);
-        QCOMPARE(CommandLauncher::extension(commandLine), extension);
+        QCOMPARE(CommandLauncher::extension(fileName), extension);
     }
 
     // What each command line turns into, recorded by the fakes. The shell's answers about names
@@ -134,6 +85,10 @@ private slots:
         const auto played = [this](const char* name) {
             return QStringList{QStringLiteral("close"),
                                QStringLiteral("open ") + m_folder.filePath(QLatin1String(name)),
+                               QStringLiteral("play")};
+        };
+        const auto playedAt = [](const QString& path) {
+            return QStringList{QStringLiteral("close"), QStringLiteral("open ") + path,
                                QStringLiteral("play")};
         };
         const auto opened = [](const QString& path) {
@@ -168,8 +123,38 @@ private slots:
             << "  " + m_tool + " x" << QStringList() << QStringList{"start " + m_toolPath + "|x"};
         QTest::newRow("program alone after blanks")
             << "  " + m_tool << QStringList() << QStringList{"start " + m_toolPath};
+        // A quote left open is refused: what the line meant is not known.
         QTest::newRow("unclosed quote before a program")
-            << "\"" + m_tool << QStringList() << QStringList{"start " + m_toolPath};
+            << "\"" + m_tool << QStringList() << QStringList();
+        QTest::newRow("unclosed single quote")
+            << m_tool + " 'a b" << QStringList() << QStringList();
+        // A sound as an argument goes to the program, spelled out from the home folder.
+        QTest::newRow("player and a sound")
+            << "mpg123 ~/a.mp3" << QStringList()
+            << QStringList{"start /usr/bin/mpg123|" + m_home + "/a.mp3"};
+        QTest::newRow("quoted sound after a program")
+            << m_tool + " \"a b.Mid\"" << QStringList()
+            << QStringList{"start " + m_toolPath + "|a b.Mid"};
+        QTest::newRow("sound and a word") << "alarm.mp3 x" << QStringList() << QStringList();
+        QTest::newRow("single-quoted sound") << "'a b.Mid'" << played("a b.Mid") << QStringList();
+        QTest::newRow("sound with an escaped blank")
+            << "a\\ b.Mid" << played("a b.Mid") << QStringList();
+        // Typed without quotes, the path of an existing sound still plays as a whole.
+        QTest::newRow("unquoted sound path with blanks")
+            << file(QStringLiteral("song one.mp3"))
+            << playedAt(file(QStringLiteral("song one.mp3"))) << QStringList();
+        QTest::newRow("unquoted sound path with an apostrophe")
+            << file(QStringLiteral("Bob's.wav")) << playedAt(file(QStringLiteral("Bob's.wav")))
+            << QStringList();
+        QTest::newRow("quotes and backslashes")
+            << m_tool + " 'a b' \"c\\\"d\" e\\ f 'g\\h' \"$HOME\"" << QStringList()
+            << QStringList{"start " + m_toolPath + "|a b|c\"d|e f|g\\h|$HOME"};
+        QTest::newRow("home form of every unquoted word")
+            << m_tool + " ~/notes.txt \"~/notes.txt\" x~/notes.txt" << QStringList()
+            << QStringList{"start " + m_toolPath + "|" + file(QStringLiteral("notes.txt")) +
+                           "|~/notes.txt|x~/notes.txt"};
+        QTest::newRow("quoted home form is a name")
+            << "\"~/notes.txt\"" << QStringList() << QStringList();
         QTest::newRow("home folder")
             << "~/notes.txt" << QStringList() << opened(file(QStringLiteral("notes.txt")));
         QTest::newRow("not found") << "/no/such/program -x" << QStringList() << QStringList();
@@ -193,6 +178,8 @@ private slots:
         shell.programsByName.insert(m_tool, m_toolPath);
         shell.programFiles << file(QStringLiteral("my tool"));
         shell.homePaths.insert(QStringLiteral("~/notes.txt"), file(QStringLiteral("notes.txt")));
+        shell.homePaths.insert(QStringLiteral("~/a.mp3"), m_home + QStringLiteral("/a.mp3"));
+        shell.programsByName.insert(QStringLiteral("mpg123"), QStringLiteral("/usr/bin/mpg123"));
         CommandLauncher launcher(player, shell);
         launcher.RunCommand(commandLine);
 
@@ -204,6 +191,22 @@ private slots:
                 << (QStringList{QStringLiteral("start ") + s.program} + s.arguments).join(u'|');
         QCOMPARE(device.calls, soundCalls);
         QCOMPARE(shellLog, shellCalls);
+    }
+
+    // A refused line says why under the media category.
+    void unclosedQuoteLogged() {
+        QLoggingCategory::setFilterRules(QStringLiteral("horvel.media.info=true"));
+        RecordingSoundDevice device;
+        MediaPlayer player(device, ProgramFolder(m_folder.filePath(QStringLiteral("horvel")),
+                                                 m_folder.path(), m_folder.path(), {}));
+        RecordingShell shell;
+        shell.programsByName.insert(m_tool, m_toolPath);
+        CommandLauncher launcher(player, shell);
+        QTest::ignoreMessage(QtInfoMsg,
+                             QRegularExpression("^command not run, a quote is left open: .*'a b"));
+        QCOMPARE(launcher.RunCommand(m_tool + " 'a b"), CommandLauncher::Outcome::Nothing);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(shell.started.isEmpty());
     }
 
     // A real start: the program gets every word literally, and no shell ever sees the line.

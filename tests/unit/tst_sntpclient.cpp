@@ -73,8 +73,12 @@ struct Responder {
     QNetworkDatagram request;
     Responder() { QVERIFY(socket.bind(QHostAddress::LocalHost, 0)); }
     QString port() const { return QString::number(socket.localPort()); }
+    // The client sends from the event loop, so the wait keeps it running.
     bool receive() {
-        if (!socket.hasPendingDatagrams() && !socket.waitForReadyRead(Ceiling))
+        QDeadlineTimer deadline(Ceiling);
+        while (!socket.hasPendingDatagrams() && !deadline.hasExpired())
+            QTest::qWait(5);
+        if (!socket.hasPendingDatagrams())
             return false;
         request = socket.receiveDatagram();
         return request.data().size() == 48;
@@ -345,7 +349,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"data", "ext"}), Ceiling);
     }
 
-    // A host that cannot be found ends the request before requestTime returns.
+    // A host that cannot be found ends the request, from the event loop like every outcome.
     void resolveError_data() {
         QTest::addColumn<QString>("host");
         QTest::addColumn<bool>("qtResolver");
@@ -374,7 +378,69 @@ private slots:
         Events events(sntp);
         sntp.setHostAddr(host);
         sntp.requestTime();
-        QCOMPARE(events.names, QStringList({"resolve"}));
+        QVERIFY(events.names.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"resolve"}), Ceiling);
+    }
+
+    // A name server that takes its time: nothing is sent before the answer, the time-out waits
+    // for the address, and a lookup given up on answers into nothing.
+    void slowNameServer() {
+        LoopbackResolver resolver;
+        resolver.addHost("ntp.test");
+        resolver.addHost("other.test");
+        resolver.setLocalAddresses({QHostAddress("127.0.0.2")});
+        resolver.hold("ntp.test");
+        Responder server;
+        SntpClient sntp(m_clock, resolver, nullptr, [this] { return m_micros; });
+        Events events(sntp);
+        sntp.setHostPort(server.port());
+        sntp.setTimeout(100);
+        sntp.setHostAddr("ntp.test");
+        sntp.requestTime();
+        QTest::qWait(300);
+        QVERIFY(events.names.isEmpty());
+        QCOMPARE(resolver.heldCount(), 1);
+
+        // Answered late: the request goes out then, and times out from there.
+        resolver.answerHeld();
+        QVERIFY(server.receive());
+        QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"timeout"}), Ceiling);
+
+        // Stopped while waiting: the late answer sends nothing and reports nothing.
+        events.names.clear();
+        sntp.requestTime();
+        sntp.stopLookup();
+        QCOMPARE(resolver.cancelledCount(), 1);
+        resolver.answerHeld();
+        QTest::qWait(300);
+        QVERIFY(!server.socket.hasPendingDatagrams());
+        QVERIFY(events.names.isEmpty());
+
+        // A new request abandons the lookup under way; only the new one reports.
+        sntp.requestTime();
+        sntp.setHostAddr("other.test");
+        sntp.requestTime();
+        QVERIFY(server.receive());
+        resolver.answerHeld();
+        QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"timeout"}), Ceiling);
+        QTest::qWait(300);
+        QCOMPARE(events.names, QStringList({"timeout"}));
+        QVERIFY(!server.socket.hasPendingDatagrams());
+    }
+
+    // A client destroyed while its lookup waits: the answer finds no one.
+    void destroyedWhileLookingUp() {
+        LoopbackResolver resolver;
+        resolver.addHost("ntp.test");
+        resolver.setLocalAddresses({QHostAddress("127.0.0.2")});
+        resolver.hold("ntp.test");
+        {
+            SntpClient sntp(m_clock, resolver);
+            sntp.setHostAddr("ntp.test");
+            sntp.requestTime();
+        }
+        resolver.answerHeld();
+        QCOMPARE(resolver.heldCount(), 0);
     }
 
     // A name of this machine goes to the machine's own address, where the server answers.
@@ -391,7 +457,7 @@ private slots:
         sntp.setHostPort(QString::number(server.localPort()));
         sntp.setTimeout(10000);
         sntp.requestTime();
-        QVERIFY(server.waitForReadyRead(Ceiling));
+        QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingDatagrams(), Ceiling);
         const QNetworkDatagram request = server.receiveDatagram();
         server.writeDatagram(Answer(request.data(), 36526.0, 36526.0), request.senderAddress(),
                              quint16(request.senderPort()));

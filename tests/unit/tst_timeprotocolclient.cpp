@@ -88,7 +88,7 @@ private slots:
         client.setHostPort(QString::number(server.serverPort()));
         client.setTimeout(Ceiling);
         client.requestTime();
-        QVERIFY(server.waitForNewConnection(Ceiling));
+        QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), Ceiling);
         QTcpSocket* peer = server.nextPendingConnection();
         m_clock.advance(200);
         if (bytewise) {
@@ -118,7 +118,7 @@ private slots:
         client.setHostPort(QString::number(server.serverPort()));
         client.setTimeout(300);
         client.requestTime();
-        QVERIFY(server.waitForNewConnection(Ceiling));
+        QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), Ceiling);
         QTcpSocket* peer = server.nextPendingConnection();
         QTRY_COMPARE_WITH_TIMEOUT(seen.names, QStringList{"timeout"}, Ceiling);
         // The client has hung up: the late answer goes nowhere.
@@ -158,7 +158,8 @@ private slots:
         Events seen(client);
         client.setHostAddr(host);
         client.requestTime();
-        QCOMPARE(seen.names, QStringList{"resolve"});
+        QVERIFY(seen.names.isEmpty()); // never before requestTime returns
+        QTRY_COMPARE_WITH_TIMEOUT(seen.names, QStringList{"resolve"}, Ceiling);
     }
 
     // xinetd's own time service on 127.0.0.1: the time agrees within a second.
