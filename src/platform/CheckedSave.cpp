@@ -3,18 +3,18 @@
 #include "platform/FileSync.h"
 
 #include <QSaveFile>
-#include <algorithm>
 
 namespace CheckedSave {
 
 Failure WriteThrough(QFileDevice& file, QByteArrayView bytes) {
-    // A short count is a failure too: the system takes what fits under a size limit.
     const qint64 written = file.write(bytes.data(), bytes.size());
+    if (written < 0)
+        return QStringLiteral("the bytes could not be written: %1").arg(file.errorString());
+    // The system takes what fits on a full disk or under a size limit, and says no more.
     if (written != bytes.size())
-        return QStringLiteral("writing stopped after %1 of %2 bytes: %3")
-            .arg(std::max<qint64>(written, 0))
-            .arg(bytes.size())
-            .arg(file.errorString());
+        return QStringLiteral("the file took only %1 of %2 bytes (a full disk or a size limit)")
+            .arg(written)
+            .arg(bytes.size());
     if (!file.flush())
         return QStringLiteral("the last bytes could not be written: %1").arg(file.errorString());
     if (const std::optional<QString> refused = SyncFileToDisk(file.handle()))
