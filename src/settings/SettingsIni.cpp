@@ -74,7 +74,8 @@ constexpr qsizetype MaxEscapeBytes = 6;
 // digit right after a "\0" or "\x.." is escaped too, so that it does not join the escape.
 template <bool AsText> class Escaper {
 public:
-    explicit Escaper(char* out) : m_p(out) {}
+    explicit Escaper(char* out, bool escapeNextIfDigit = false)
+        : m_p(out), m_escapeNextIfDigit(escapeNextIfDigit) {}
 
     template <typename Unit> void put(const Unit* units, qsizetype count) {
         for (qsizetype i = 0; i < count; ++i) {
@@ -120,6 +121,7 @@ public:
     }
 
     char* end() const { return m_p; }
+    bool escapesNextIfDigit() const { return m_escapeNextIfDigit; }
 
 private:
     void putPair(char second) {
@@ -166,21 +168,58 @@ void appendEscapedText(const QString& text, QByteArray& out) {
     out.truncate(p - out.constData());
 }
 
+// What one byte of a binary value becomes, after an escape that a hex digit would join or not.
+struct ByteEscape {
+    char text[4];
+    uchar length;
+    bool escapeNextIfDigit;
+};
+using ByteEscapes = std::array<std::array<ByteEscape, 256>, 2>;
+
+// The escaper's answers for every byte, looked up in the loop over the megabytes of a long value.
+const ByteEscapes& byteEscapes() {
+    static const ByteEscapes escapes = [] {
+        ByteEscapes table{};
+        for (int after = 0; after < 2; ++after) {
+            for (int byte = 0; byte < 256; ++byte) {
+                char text[MaxEscapeBytes];
+                Escaper<false> escaper(text, after == 1);
+                const uchar unit = uchar(byte);
+                escaper.put(&unit, 1);
+                ByteEscape& entry = table[size_t(after)][size_t(byte)];
+                entry.length = uchar(escaper.end() - text);
+                std::memcpy(entry.text, text, entry.length);
+                entry.escapeNextIfDigit = escaper.escapesNextIfDigit();
+            }
+        }
+        return table;
+    }();
+    return escapes;
+}
+
 // "@ByteArray(...)" straight from the bytes, without the string in between.
 void appendEscapedBytes(const QByteArray& bytes, QByteArray& out) {
-    static constexpr char Open[] = "@ByteArray(";
+    const ByteEscapes& escapes = byteEscapes();
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     const bool quoted = needsQuotes(data, bytes.size());
     const qsizetype start = out.size();
-    out.resize(start + bytes.size() * MaxEscapeBytes + qsizetype(sizeof Open) + 3);
+    // Four bytes at most for each, and each entry is copied whole.
+    out.resize(start + (bytes.size() + 1) * 4 + 16);
     char* p = out.data() + start;
     if (quoted)
         *p++ = '"';
-    Escaper<false> escaper(p);
-    escaper.put(reinterpret_cast<const uchar*>(Open), qsizetype(sizeof Open) - 1);
-    escaper.put(data, bytes.size());
-    escaper.put(reinterpret_cast<const uchar*>(")"), 1);
-    p = escaper.end();
+    std::memcpy(p, "@ByteArray(", 11);
+    p += 11;
+    bool escapeNextIfDigit = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const ByteEscape& escape = escapes[escapeNextIfDigit][data[i]];
+        std::memcpy(p, escape.text, sizeof escape.text);
+        p += escape.length;
+        escapeNextIfDigit = escape.escapeNextIfDigit;
+    }
+    const ByteEscape& close = escapes[escapeNextIfDigit][uchar(')')];
+    std::memcpy(p, close.text, sizeof close.text);
+    p += close.length;
     if (quoted)
         *p++ = '"';
     out.truncate(p - out.constData());
@@ -623,11 +662,8 @@ void readSection(const QString& prefix, QByteArrayView data, QSettings::Settings
     while (readLine(data, pos, lineStart, lineLength, equals)) {
         if (equals == -1)
             continue;
-        qsizetype keyEnd = equals;
-        while (keyEnd > lineStart && (data[keyEnd - 1] == ' ' || data[keyEnd - 1] == '\t'))
-            --keyEnd;
         QString key = prefix;
-        appendUnescapedKey(data.sliced(lineStart, keyEnd - lineStart), key);
+        appendUnescapedKey(data.sliced(lineStart, equals - lineStart).trimmed(), key);
         QString text;
         const QByteArrayView value = data.sliced(equals + 1, lineStart + lineLength - equals - 1);
         values.insert(key, unescapeValue(value, text, list) ? listValue(list) : textValue(text));

@@ -46,9 +46,16 @@ void CompareWithQtReader(const QByteArray& bytes) {
         if (it.value().typeId() != qt.value(it.key()).typeId())
             __builtin_trap();
     // Compared as written, which also holds for values that are not equal to themselves (NaN).
-    const QByteArray written = SettingsIni::Write(own);
-    if (written != SettingsIni::Write(qt))
+    if (SettingsIni::Write(own) != SettingsIni::Write(qt))
         __builtin_trap();
+    // What is written reads back to the same, for the keys a program can name (not "/a", "a/"
+    // or "a//b", which a hand-edited file can hold).
+    QSettings::SettingsMap named;
+    for (auto it = own.cbegin(); it != own.cend(); ++it)
+        if (!it.key().startsWith(u'/') && !it.key().endsWith(u'/') &&
+            !it.key().contains(QStringLiteral("//")))
+            named.insert(it.key(), it.value());
+    const QByteArray written = SettingsIni::Write(named);
     if (SettingsIni::Write(SettingsIni::Read(written)) != written)
         __builtin_trap();
 }
