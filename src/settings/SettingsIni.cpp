@@ -5,9 +5,12 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace SettingsIni {
@@ -37,8 +40,8 @@ void appendKey(QStringView key, QByteArray& out) {
         const uint ch = c.unicode();
         if (ch == '/') {
             out += '\\';
-        } else if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-                   ch == '_' || ch == '-' || ch == '.') {
+        } else if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                   (ch >= '0' && ch <= '9') || ch == '_' || ch == '-' || ch == '.') {
             out += char(ch);
         } else if (ch <= 0xFF) {
             out += '%';
@@ -91,15 +94,31 @@ public:
                 *m_p++ = '0';
                 m_escapeNextIfDigit = true;
                 break;
-            case '\a': putPair('a'); break;
-            case '\b': putPair('b'); break;
-            case '\f': putPair('f'); break;
-            case '\n': putPair('n'); break;
-            case '\r': putPair('r'); break;
-            case '\t': putPair('t'); break;
-            case '\v': putPair('v'); break;
+            case '\a':
+                putPair('a');
+                break;
+            case '\b':
+                putPair('b');
+                break;
+            case '\f':
+                putPair('f');
+                break;
+            case '\n':
+                putPair('n');
+                break;
+            case '\r':
+                putPair('r');
+                break;
+            case '\t':
+                putPair('t');
+                break;
+            case '\v':
+                putPair('v');
+                break;
             case '"':
-            case '\\': putPair(char(ch)); break;
+            case '\\':
+                putPair(char(ch));
+                break;
             default:
                 if (ch <= 0x1F || (ch >= 0x7F && !AsText)) {
                     m_p = putHex(ch, m_p);
@@ -147,8 +166,8 @@ void appendEscapedText(const QString& text, QByteArray& out) {
                           text.startsWith(QLatin1String("@DateTime(")));
     const auto* units = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype count = text.size();
-    const bool quoted = needsQuotes(units, count) ||
-                        (count > 0 && (units[0] == ' ' || units[count - 1] == ' '));
+    const bool quoted =
+        needsQuotes(units, count) || (count > 0 && (units[0] == ' ' || units[count - 1] == ' '));
     const qsizetype start = out.size();
     out.resize(start + count * MaxEscapeBytes + 2);
     char* p = out.data() + start;
@@ -251,7 +270,11 @@ QString valueText(const QVariant& value) {
     }
     case QMetaType::QRect: {
         const QRect r = value.toRect();
-        return QStringLiteral("@Rect(%1 %2 %3 %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        return QStringLiteral("@Rect(%1 %2 %3 %4)")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height());
     }
     case QMetaType::QSize: {
         const QSize s = value.toSize();
@@ -452,6 +475,12 @@ bool unescapeValue(QByteArrayView value, QString& text, QStringList& list) {
     bool currentIsQuoted = false;
     qsizetype i = 0;
     uint escape = 0;
+    // Bytes above 0x7F are UTF-8, decoded by one decoder for the whole value, so a character cut
+    // by an escape or a quote is joined again, one cut at the end is dropped, and a byte order
+    // mark at the start goes; a value of ASCII alone is copied as it is.
+    std::optional<QStringDecoder> utf8;
+    if (std::any_of(value.begin(), value.end(), [](char c) { return uchar(c) >= 0x80; }))
+        utf8.emplace(QStringDecoder::Utf8);
 
     const auto takeItem = [&] {
         list.append(QString(reinterpret_cast<const QChar*>(begin), out - begin));
@@ -517,21 +546,18 @@ normal:
             [[fallthrough]];
         default: {
             qsizetype j = i + 1;
-            bool ascii = uchar(value[i]) < 0x80;
             while (j < to) {
                 const char ch = value[j];
                 if (ch == '\\' || ch == '"' || ch == ',')
                     break;
-                ascii = ascii && uchar(ch) < 0x80;
                 ++j;
             }
-            if (ascii) {
+            if (utf8) {
+                out = reinterpret_cast<char16_t*>(
+                    utf8->appendToBuffer(reinterpret_cast<QChar*>(out), value.sliced(i, j - i)));
+            } else {
                 for (qsizetype k = i; k < j; ++k)
                     *out++ = char16_t(uchar(value[k]));
-            } else {
-                const QString decoded = QString::fromUtf8(value.sliced(i, j - i));
-                std::memcpy(out, decoded.utf16(), size_t(decoded.size()) * sizeof(char16_t));
-                out += decoded.size();
             }
             i = j;
         }
@@ -614,8 +640,8 @@ QVariant textValue(const QString& text) {
             } else if (text.startsWith(QLatin1String("@Rect("))) {
                 const QStringList args = splitArguments(text, 5);
                 if (args.size() == 4)
-                    return QVariant(QRect(args[0].toInt(), args[1].toInt(), args[2].toInt(),
-                                          args[3].toInt()));
+                    return QVariant(
+                        QRect(args[0].toInt(), args[1].toInt(), args[2].toInt(), args[3].toInt()));
             } else if (text.startsWith(QLatin1String("@Size("))) {
                 const QStringList args = splitArguments(text, 5);
                 if (args.size() == 2)

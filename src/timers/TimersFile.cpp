@@ -108,7 +108,8 @@ bool SaveTimers(const QString& path, const TimerList& timers, const QLocale& loc
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return false;
-    if (const CheckedSave::Failure failure = CheckedSave::ReplaceFile(path, Format(timers, locale))) {
+    if (const CheckedSave::Failure failure =
+            CheckedSave::ReplaceFile(path, Format(timers, locale))) {
         qCWarning(lcTimers) << "The timers were not saved to" << path << "-" << *failure;
         return false;
     }

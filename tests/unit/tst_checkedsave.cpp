@@ -41,7 +41,6 @@ class TestCheckedSave : public QObject {
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
-
     static TimerList timers(int count) {
         TimerList list(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i)
@@ -69,10 +68,10 @@ class TestCheckedSave : public QObject {
             return saveAlarms(10) ? SettingsStore::OpenKey()->fileName() : QString();
         case File::Timers:
             return TimersFile::SaveTimers(timersPath(), timers(5), QLocale::c()) ? timersPath()
-                                                                                  : QString();
+                                                                                 : QString();
         case File::Themes:
-            return ThemeStore(programFolder()).write(QStringLiteral("Small"),
-                                                     LookSettings::themeDefaults()) ==
+            return ThemeStore(programFolder())
+                               .write(QStringLiteral("Small"), LookSettings::themeDefaults()) ==
                            ThemeStore::Result::Done
                        ? programFolder().writableFile(ThemeStore::FileName)
                        : QString();
@@ -91,8 +90,8 @@ class TestCheckedSave : public QObject {
         case File::Timers:
             return TimersFile::SaveTimers(timersPath(), timers(2000), QLocale::c());
         case File::Themes:
-            return ThemeStore(programFolder()).write(QStringLiteral("A second theme"),
-                                                     LookSettings::themeDefaults()) ==
+            return ThemeStore(programFolder())
+                       .write(QStringLiteral("A second theme"), LookSettings::themeDefaults()) ==
                    ThemeStore::Result::Done;
         case File::Autostart:
             XdgAutostart().write(QStringLiteral("Horvel"), u'/' + QString(500, u'x'));

@@ -57,39 +57,59 @@ class TestSettingsIni : public QObject {
 private slots:
     void sameBytesBothWays_data() {
         QTest::addColumn<Values>("values");
-        QTest::newRow("plain text, numbers, truth")
-            << Values{{"Options/Left", "5"}, {"Options/FName", "Liberation Sans"},
-                      {"Options/n", 42}, {"Options/b", true}, {"Options/d", 0.1}};
+        QTest::newRow("plain text, numbers, truth") << Values{{"Options/Left", "5"},
+                                                              {"Options/FName", "Liberation Sans"},
+                                                              {"Options/n", 42},
+                                                              {"Options/b", true},
+                                                              {"Options/d", 0.1}};
         QTest::newRow("keys without a section and keys named General")
             << Values{{"Alarm", "x"}, {"General/x", "1"}, {"general/y", "2"}, {"zeta", "z"}};
         QTest::newRow("keys with spaces, slashes and other characters")
-            << Values{{"Time & Date format", "1"}, {"a b/c d/e f", "2"},
-                      {QStringLiteral("caf\u00e9/\u20ac \U0001F600"), "3"}, {"x%y=z;w", "4"},
+            << Values{{"Time & Date format", "1"},
+                      {"a b/c d/e f", "2"},
+                      {QStringLiteral("caf\u00e9/\u20ac \U0001F600"), "3"},
+                      {"x%y=z;w", "4"},
                       {"Year1/Left", "1"}};
         QTest::newRow("text with quotes, commas, semicolons, lines and backslashes")
-            << Values{{"q", "say \"hi\""}, {"c", "a, b"}, {"s", "a;b"}, {"e", "a=b"},
-                      {"n", "one\ntwo\r\n"}, {"t", "tab\there"}, {"bs", "C:\\path\\"},
-                      {"ctl", QString::fromLatin1("\x01\x1f\x7f")}, {"hex", "\x01" "ab"}};
+            << Values{{"q", "say \"hi\""},
+                      {"c", "a, b"},
+                      {"s", "a;b"},
+                      {"e", "a=b"},
+                      {"n", "one\ntwo\r\n"},
+                      {"t", "tab\there"},
+                      {"bs", "C:\\path\\"},
+                      {"ctl", QString::fromLatin1("\x01\x1f\x7f")},
+                      {"hex", "\x01"
+                              "ab"}};
         QTest::newRow("spaces at the ends, empty text, leading @")
-            << Values{{"lead", " x"}, {"trail", "x "}, {"empty", ""}, {"at", "@x"},
-                      {"atat", "@@x"}, {"fake", "@ByteArray(x)"}};
+            << Values{{"lead", " x"}, {"trail", "x "}, {"empty", ""},
+                      {"at", "@x"},   {"atat", "@@x"}, {"fake", "@ByteArray(x)"}};
         QTest::newRow("non-ASCII text")
             << Values{{"u", QStringLiteral("caf\u00e9 \u20ac \U0001F600 \u00ff")}};
         QTest::newRow("text with a zero character") << Values{{"z", QString(QChar(0)) + "1b"}};
-        QTest::newRow("byte arrays")
-            << Values{{"Alarm", everyByte()}, {"empty", QByteArray()},
-                      {"comma", QByteArray("a,b;c=d")}, {"Format_Items", QByteArray("a\r\nb\r\n")},
-                      {"zero then digit", QByteArray("\0" "1\xff" "A\x7f" "g", 6)}};
-        QTest::newRow("lists")
-            << Values{{"l", QStringList{"a", "b, c", "@d", " e "}}, {"none", QStringList{}},
-                      {"one", QStringList{"x"}}, {"mixed", QVariantList{1, "s", QByteArray("b")}},
-                      {"single", QVariantList{7}}};
+        QTest::newRow("byte arrays") << Values{{"Alarm", everyByte()},
+                                               {"empty", QByteArray()},
+                                               {"comma", QByteArray("a,b;c=d")},
+                                               {"Format_Items", QByteArray("a\r\nb\r\n")},
+                                               {"zero then digit", QByteArray("\0"
+                                                                              "1\xff"
+                                                                              "A\x7f"
+                                                                              "g",
+                                                                              6)}};
+        QTest::newRow("lists") << Values{{"l", QStringList{"a", "b, c", "@d", " e "}},
+                                         {"none", QStringList{}},
+                                         {"one", QStringList{"x"}},
+                                         {"mixed", QVariantList{1, "s", QByteArray("b")}},
+                                         {"single", QVariantList{7}}};
         QTest::newRow("other types")
-            << Values{{"r", QRect(1, -2, 3, 4)}, {"sz", QSize(5, 6)}, {"p", QPoint(-7, 8)},
+            << Values{{"r", QRect(1, -2, 3, 4)},
+                      {"sz", QSize(5, 6)},
+                      {"p", QPoint(-7, 8)},
                       {"dt", QDateTime(QDate(2026, 3, 29), QTime(2, 30), Qt::UTC)},
-                      {"date", QDate(2026, 12, 17)}, {"invalid", QVariant()}};
-        QTest::newRow("groups") << Values{{"a/b/c", "1"}, {"a/b", "2"}, {"a.b/c", "3"},
-                                          {"A/x", "4"}, {"b", "5"}};
+                      {"date", QDate(2026, 12, 17)},
+                      {"invalid", QVariant()}};
+        QTest::newRow("groups") << Values{
+            {"a/b/c", "1"}, {"a/b", "2"}, {"a.b/c", "3"}, {"A/x", "4"}, {"b", "5"}};
     }
     void sameBytesBothWays() {
         QFETCH(Values, values);
@@ -124,6 +144,9 @@ private slots:
         QTest::newRow("line continued") << QByteArray("a=one\\\ntwo\nb=x\\\r\ny\n");
         QTest::newRow("raw UTF-8 and Latin-1 bytes")
             << QByteArray("t=caf\xc3\xa9 \xff\ns=@ByteArray(\xc3\xa9\xff)\n");
+        QTest::newRow("raw UTF-8 cut by escapes, quotes and commas")
+            << QByteArray("a=x\xc3\\n\xa9z\nb=x\xc3\nc=\xa9z\nd=p\xc3,\xa9q\ne=\"\xc3\"\xa9\n"
+                          "f=\xef\xbb\xbfx\ng=x\xef\xbb\xbf\n");
         QTest::newRow("raw UTF-8 in a key") << QByteArray("caf\xc3\xa9=1\n");
         QTest::newRow("escaped keys")
             << QByteArray("[a%20b]\nc\\d=1\n%U20AC=2\n%zz=3\n%4=4\n%U12=5\n[%General]\nx=6\n");
