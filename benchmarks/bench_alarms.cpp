@@ -6,6 +6,7 @@
 #include "alarms/AlarmRules.h"
 #include "alarms/AlarmStore.h"
 #include "platform/null/FakeClock.h"
+#include "settings/SettingsFileFormat.h"
 #include "util/DateTimeValue.h"
 
 #include <QFile>
@@ -96,11 +97,11 @@ void Serialise(benchmark::State& state) {
         benchmark::DoNotOptimize(AlarmStore::Serialise(records));
 }
 
-// The settings file in a temporary folder, holding the list.
+// The settings file in a temporary folder, holding the list, in the program's own format.
 struct StoredList {
     explicit StoredList(int count) {
         list.assign(MakeAlarms(count));
-        QSettings key(path, QSettings::IniFormat);
+        QSettings key(path, SettingsFileFormat());
         AlarmStore::SaveAlarmList(key, list);
     }
     QTemporaryDir folder;
@@ -129,7 +130,7 @@ void LoadAlarmList(benchmark::State& state) {
             state.SkipWithError("the file's time could not be set");
             break;
         }
-        QSettings key(stored.path, QSettings::IniFormat);
+        QSettings key(stored.path, SettingsFileFormat());
         AlarmStore::LoadAlarmList(key, list);
     }
     if (list.count() != stored.list.count())
@@ -140,7 +141,7 @@ void LoadAlarmList(benchmark::State& state) {
 void SaveAlarmList(benchmark::State& state) {
     StoredList stored(int(state.range(0)));
     for (auto _ : state) {
-        QSettings key(stored.path, QSettings::IniFormat);
+        QSettings key(stored.path, SettingsFileFormat());
         AlarmStore::SaveAlarmList(key, stored.list);
     }
     state.counters["file_bytes"] = double(QFileInfo(stored.path).size());

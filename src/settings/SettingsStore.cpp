@@ -2,6 +2,7 @@
 
 #include "platform/RunAtLogon.h"
 #include "settings/SettingsFields.h"
+#include "settings/SettingsFileFormat.h"
 #include "settings/TextLines.h"
 #include "util/RegularFile.h"
 
@@ -58,9 +59,9 @@ std::unique_ptr<QSettings> OpenKey() {
             qCWarning(lcSettings) << (path == lock ? "the settings lock" : "the settings file")
                                   << path
                                   << "is not a regular file: defaults are used, nothing is saved";
-        return std::make_unique<QSettings>(standInPath(), QSettings::IniFormat);
+        return std::make_unique<QSettings>(standInPath(), SettingsFileFormat());
     }
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organisation,
+    return std::make_unique<QSettings>(SettingsFileFormat(), QSettings::UserScope, Organisation,
                                        Application);
 }
 
@@ -87,7 +88,7 @@ void SaveSettings(QSettings& key, const Settings& settings, RunAtLogon& runAtLog
     key.remove(FormatItemsValue);
     if (!settings.window.FormatItems.isEmpty())
         key.setValue(FormatItemsValue, TextLines::Join(settings.window.FormatItems));
-    key.sync(); // written through at once; QSettings replaces the file atomically
+    key.sync(); // written through at once, through the checked save
 }
 
 void WriteRunEntry(bool startWithWindows, RunAtLogon& runAtLogon, const QString& executablePath) {

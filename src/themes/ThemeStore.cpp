@@ -1,5 +1,6 @@
 #include "themes/ThemeStore.h"
 
+#include "platform/CheckedSave.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsValues.h"
 #include "util/RegularFile.h"
@@ -7,7 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLoggingCategory>
 #include <QStringDecoder>
 #include <algorithm>
 #include <string>
@@ -17,6 +18,8 @@
 #include <SimpleIni.h>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcThemes, "horvel.themes", QtWarningMsg)
 
 enum class Loaded { Missing, Ok, NotUsable };
 
@@ -150,10 +153,11 @@ ThemeStore::Result save(const QString& path, const ThemesFile& themes) {
     if (themes.ini.Save(text) < 0)
         return ThemeStore::Result::WriteFailed;
     text += themes.trailingComments.toStdString();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
+    if (const CheckedSave::Failure failure =
+            CheckedSave::ReplaceFile(path, QByteArrayView(text.data(), qsizetype(text.size())))) {
+        qCWarning(lcThemes) << "The themes were not saved to" << path << "-" << *failure;
         return ThemeStore::Result::WriteFailed;
+    }
     return ThemeStore::Result::Done;
 }
 

@@ -1,14 +1,17 @@
 #include "timers/TimersFile.h"
 
+#include "platform/CheckedSave.h"
 #include "util/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLoggingCategory>
 #include <cmath>
 #include <optional>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcTimers, "horvel.timers", QtWarningMsg)
 
 constexpr int NumberFields = 5;
 
@@ -105,11 +108,12 @@ bool SaveTimers(const QString& path, const TimerList& timers, const QLocale& loc
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (const CheckedSave::Failure failure =
+            CheckedSave::ReplaceFile(path, Format(timers, locale))) {
+        qCWarning(lcTimers) << "The timers were not saved to" << path << "-" << *failure;
         return false;
-    file.write(Format(timers, locale));
-    return file.commit();
+    }
+    return true;
 }
 
 TimerList LoadTimers(const QString& path, const QLocale& locale) {

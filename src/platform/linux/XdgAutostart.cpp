@@ -1,10 +1,16 @@
 #include "platform/linux/XdgAutostart.h"
 
+#include "platform/CheckedSave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLoggingCategory>
 #include <QStandardPaths>
+
+namespace {
+Q_LOGGING_CATEGORY(lcAutostart, "horvel.autostart", QtWarningMsg)
+}
 
 QString XdgAutostart::entryPath(const QString& name) {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -31,14 +37,12 @@ QString XdgAutostart::execLine(const QString& executablePath) {
 void XdgAutostart::write(const QString& name, const QString& executablePath) {
     const QString path = entryPath(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return; // failures of the run entry are not reported
-    QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n"
-                                   "Terminal=false\nX-GNOME-Autostart-enabled=true\n")
-                        .arg(name, execLine(executablePath));
-    file.write(entry.toUtf8());
-    file.commit();
+    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n"
+                                         "Terminal=false\nX-GNOME-Autostart-enabled=true\n")
+                              .arg(name, execLine(executablePath));
+    // The user is not told; the log says why.
+    if (const CheckedSave::Failure failure = CheckedSave::ReplaceFile(path, entry.toUtf8()))
+        qCWarning(lcAutostart) << "The autostart entry" << path << "was not saved -" << *failure;
 }
 
 void XdgAutostart::remove(const QString& name) {
