@@ -55,17 +55,25 @@ void ProgramProcess::setEnvironmentValue(const QString& name, const QString& val
 
 bool ProgramProcess::setFakeTime(const QDateTime& moment) {
     // The multi-threaded variant, as `faketime -m` chooses: Qt reads the time on several threads.
-    QProcess faketime;
-    faketime.start(QStringLiteral("faketime"),
-                   {QStringLiteral("-m"), QStringLiteral("-f"), QStringLiteral("+0"),
-                    QStringLiteral("printenv"), QStringLiteral("LD_PRELOAD")});
-    const bool done = faketime.waitForFinished(30000) &&
-                      faketime.exitStatus() == QProcess::NormalExit && faketime.exitCode() == 0;
-    const QString library = QString::fromLocal8Bit(faketime.readAllStandardOutput()).trimmed();
-    if (!done || library.isEmpty()) {
-        qWarning("faketime did not tell its library: %s",
-                 qPrintable(faketime.errorString() +
-                            QString::fromLocal8Bit(faketime.readAllStandardError())));
+    // The wrapper names its semaphore after its process id, and one that a killed run left
+    // behind makes it fail ("sem_open: File exists"): another try has another process id.
+    QString library;
+    QString failure;
+    for (int attempt = 0; attempt < 5 && library.isEmpty(); ++attempt) {
+        QProcess faketime;
+        faketime.start(QStringLiteral("faketime"),
+                       {QStringLiteral("-m"), QStringLiteral("-f"), QStringLiteral("+0"),
+                        QStringLiteral("printenv"), QStringLiteral("LD_PRELOAD")});
+        const bool done = faketime.waitForFinished(30000) &&
+                          faketime.exitStatus() == QProcess::NormalExit && faketime.exitCode() == 0;
+        if (done)
+            library = QString::fromLocal8Bit(faketime.readAllStandardOutput()).trimmed();
+        else
+            failure += faketime.errorString() + u' ' +
+                       QString::fromLocal8Bit(faketime.readAllStandardError());
+    }
+    if (library.isEmpty()) {
+        qWarning("faketime did not tell its library: %s", qPrintable(failure));
         return false;
     }
     QProcessEnvironment env = m_process.processEnvironment();
