@@ -1,5 +1,6 @@
 #include "ChronyServer.h"
 #include "ClockOnDisplay.h"
+#include "HotkeyPresses.h"
 
 #include <QFile>
 #include <QNetworkInterface>
@@ -30,29 +31,22 @@ bool OnlyLoopback() {
 
 } // namespace
 
-// The real program synchronising at start against chronyd on port 123, in a network namespace
-// with nothing but loopback and without the right to set the clock: the answer comes, the clock
-// cannot be changed, and the error box comes up.
+// The real program synchronising against chronyd on port 123, in a network namespace with
+// nothing but loopback and without the right to set the clock: the answer comes, the clock
+// cannot be changed, and the error box comes up. The run comes from the start-up, from the
+// Synchronization hotkey and from the popup menu.
 class TestInternetTime : public QObject {
     Q_OBJECT
 
-private slots:
-    void initTestCase() {
-        QVERIFY2(OnlyLoopback(), "must run through tests/support/loopback-only");
-        QVERIFY2(!MayEverSetTheClock(), "must run without the right to set the clock");
-        if (!ChronyServer::canRun())
-            QSKIP("chronyd needs to run as root to start");
+    // A server_id past the server list keeps the server as written.
+    static constexpr const char* kServer =
+        "[Options]\nserver=127.0.0.1\nserver_id=9999\nuse_SNTP=1\ninet_timeout=5000\n";
+
+    static bool syncWindowShown(const XDisplay& display) {
+        return !display.visibleTopLevels("Getting Time from the Internet").isEmpty();
     }
 
-    void startupRunCannotSetTheClock() {
-        ChronyServer chronyd(123);
-        QVERIFY(chronyd.start());
-        // A server_id past the server list keeps the server as written.
-        ProgramProcess::writeSettings("[Options]\nserver=127.0.0.1\nserver_id=9999\nuse_SNTP=1\n"
-                                      "inet_onstart=1\ninet_timeout=5000\n");
-        XDisplay::Options options;
-        options.windowManager = true;
-        ClockOnDisplay desk(options);
+    static void startOnDesktop(ClockOnDisplay& desk) {
         // No system bus either: the road through timedated is closed as well.
         desk.program().setEnvironmentValue("DBUS_SYSTEM_BUS_ADDRESS",
                                            "unix:path=" + ProgramProcess::root() + "/no-bus");
@@ -60,16 +54,11 @@ private slots:
         process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         process.setStandardErrorFile(ProgramProcess::root() + "/program.log");
         QVERIFY2(desk.start(), qPrintable(desk.failure()));
-        const XDisplay& display = desk.display();
+    }
 
-        // Ten seconds after the start the window comes up, and the answer ends in the error box.
-        QVERIFY2(
-            XDisplay::waitFor(
-                [&] {
-                    return !display.visibleTopLevels("Getting Time from the Internet").isEmpty();
-                },
-                60000),
-            "no synchronisation window after the start");
+    // The window that came up takes the answer to the error box; Return closes both.
+    static void answerEndsInTheErrorBox(ClockOnDisplay& desk) {
+        const XDisplay& display = desk.display();
         QVERIFY2(
             XDisplay::waitFor([&] { return !display.visibleTopLevels(ErrorBox).isEmpty(); }, 60000),
             "no error box");
@@ -84,11 +73,97 @@ private slots:
         QVERIFY(display.run("xdotool", {"key", "Return"}).ok());
         QVERIFY(XDisplay::waitFor(
             [&] {
-                return display.visibleTopLevels("Getting Time from the Internet").isEmpty() &&
-                       display.visibleTopLevels(ErrorBox).isEmpty();
+                return !syncWindowShown(display) && display.visibleTopLevels(ErrorBox).isEmpty();
             },
             30000));
         QCOMPARE(desk.program().exit(), 0);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(OnlyLoopback(), "must run through tests/support/loopback-only");
+        QVERIFY2(!MayEverSetTheClock(), "must run without the right to set the clock");
+        if (!ChronyServer::canRun())
+            QSKIP("chronyd needs to run as root to start");
+    }
+
+    void startupRunCannotSetTheClock() {
+        ChronyServer chronyd(123);
+        QVERIFY(chronyd.start());
+        ProgramProcess::writeSettings(QByteArray(kServer) + "inet_onstart=1\n");
+        XDisplay::Options options;
+        options.windowManager = true;
+        ClockOnDisplay desk(options);
+        startOnDesktop(desk);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Ten seconds after the start the window comes up, and the answer ends in the error box.
+        QVERIFY2(XDisplay::waitFor([&] { return syncWindowShown(desk.display()); }, 60000),
+                 "no synchronisation window after the start");
+        answerEndsInTheErrorBox(desk);
+    }
+
+    // Shift+Ctrl+F10, pressed while another program has the focus.
+    void hotkeyRunCannotSetTheClock() {
+        ChronyServer chronyd(123);
+        QVERIFY(chronyd.start());
+        QVERIFY(chronyd.waitUntilAnswering());
+        ProgramProcess::writeSettings(QByteArray(kServer) + "HotKeys=1\nHotKey4=24697\n");
+        XDisplay::Options options;
+        options.windowManager = true;
+        ClockOnDisplay desk(options);
+        startOnDesktop(desk);
+        if (QTest::currentTestFailed())
+            return;
+        HotkeyPresses keys(desk.display());
+        QVERIFY2(keys.focusOtherProgram(), qPrintable(keys.failure()));
+        QVERIFY(!syncWindowShown(desk.display()));
+
+        QVERIFY(keys.press("shift+ctrl+F10"));
+        QVERIFY2(XDisplay::waitFor([&] { return syncWindowShown(desk.display()); }, 30000),
+                 "no synchronisation window after the hotkey");
+        answerEndsInTheErrorBox(desk);
+    }
+
+    // Adjust the time, Via the Internet..., chosen by keyboard in the popup menu.
+    void menuRunCannotSetTheClock() {
+        ChronyServer chronyd(123);
+        QVERIFY(chronyd.start());
+        QVERIFY(chronyd.waitUntilAnswering());
+        // The Background style fills the whole rectangle, so any point of it takes the click.
+        ProgramProcess::writeSettings(QByteArray(kServer) + "TimerStyle=1\n");
+        XDisplay::Options options;
+        options.windowManager = true;
+        ClockOnDisplay desk(options);
+        startOnDesktop(desk);
+        if (QTest::currentTestFailed())
+            return;
+        const XDisplay& display = desk.display();
+        // The menu opens below the pointer, over what was plain desktop.
+        const QPoint middle = desk.clockWindow()->geometry.center();
+        const QPoint below = middle + QPoint(40, 120);
+        QCOMPARE(QColor(display.screenshot().pixel(below)), display.desktopColor());
+        QVERIFY(display
+                    .run("xdotool", {"mousemove", QString::number(middle.x()),
+                                     QString::number(middle.y()), "click", "3"})
+                    .ok());
+        QVERIFY2(
+            XDisplay::waitFor(
+                [&] { return QColor(display.screenshot().pixel(below)) != display.desktopColor(); },
+                30000),
+            "no popup menu");
+        // Eight items down is Adjust the time; Right opens it on its first item.
+        QVERIFY(display
+                    .run("xdotool", {"key", "--delay", "100", "Down", "Down", "Down", "Down",
+                                     "Down", "Down", "Down", "Down", "Right"})
+                    .ok());
+        QVERIFY(!syncWindowShown(display));
+
+        QVERIFY(display.run("xdotool", {"key", "Return"}).ok());
+        QVERIFY2(XDisplay::waitFor([&] { return syncWindowShown(display); }, 30000),
+                 "no synchronisation window from the menu");
+        answerEndsInTheErrorBox(desk);
     }
 };
 

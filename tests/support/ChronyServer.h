@@ -2,6 +2,7 @@
 
 #include "ChildOfTest.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QUdpSocket>
@@ -44,6 +45,21 @@ public:
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start("chronyd", {"-x", "-d", "-u", "root", "-f", conf.fileName()});
         return m_process.waitForStarted(20000);
+    }
+
+    // Asks with a plain client request until an answer comes, for a test whose one request must
+    // not arrive before the server serves.
+    bool waitUntilAnswering(int timeoutMs = 30000) const {
+        QUdpSocket socket;
+        QByteArray request(48, '\0');
+        request[0] = 0x1B; // version 3, client
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            socket.writeDatagram(request, QHostAddress::LocalHost, m_port);
+            if (socket.waitForReadyRead(500) && socket.pendingDatagramSize() >= 48)
+                return true;
+        }
+        return false;
     }
 
 private:
