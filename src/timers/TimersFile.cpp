@@ -12,26 +12,35 @@ namespace {
 
 constexpr int NumberFields = 5;
 
-QString realText(double value, const QLocale& locale) {
+QString realText(double value, const QString& point) {
     QString text = QString::number(value, 'g', 15);
-    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    text.replace(QLatin1Char('.'), point);
     return text;
 }
 
-// Either separator is taken: a file written under another locale still reads.
-std::optional<double> readReal(QString text, const QLocale& locale) {
-    const QString point = locale.decimalPoint();
-    text.replace(QLatin1Char(','), point).replace(QLatin1Char('.'), point);
-    QLocale reading = locale;
-    reading.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = reading.toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+// Either separator is taken: a file written under another locale still reads. Made once for a
+// whole file, since asking the system's locale for its separator is slow.
+class RealReader {
+public:
+    explicit RealReader(const QLocale& locale) : m_point(locale.decimalPoint()), m_locale(locale) {
+        m_locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    }
 
-std::optional<TimerRec> readLine(const QString& line, const QLocale& locale) {
+    std::optional<double> operator()(QString text) const {
+        text.replace(QLatin1Char(','), m_point).replace(QLatin1Char('.'), m_point);
+        bool ok = false;
+        const double value = m_locale.toDouble(text, &ok);
+        if (!ok || !std::isfinite(value))
+            return std::nullopt;
+        return value;
+    }
+
+private:
+    QString m_point;
+    QLocale m_locale;
+};
+
+std::optional<TimerRec> readLine(const QString& line, const RealReader& readReal) {
     QStringList fields;
     int from = 0;
     while (fields.size() < NumberFields) {
@@ -49,7 +58,7 @@ std::optional<TimerRec> readLine(const QString& line, const QLocale& locale) {
         return std::nullopt;
     std::optional<double> numbers[NumberFields];
     for (int i = 0; i < NumberFields; ++i) {
-        numbers[i] = readReal(fields[i], locale);
+        numbers[i] = readReal(fields[i]);
         if (!numbers[i])
             return std::nullopt;
     }
@@ -63,7 +72,7 @@ std::optional<TimerRec> readLine(const QString& line, const QLocale& locale) {
     timer.Running = *numbers[1] > 0 ? 1 : 0;
     timer.Value = *numbers[2];
     timer.InitialValue = *numbers[3];
-    timer.StartedAt = *numbers[4];
+    timer.startAt(TimerMoment::fromLocal(*numbers[4]));
     timer.Caption = line.mid(from);
     return timer;
 }
@@ -73,6 +82,7 @@ std::optional<TimerRec> readLine(const QString& line, const QLocale& locale) {
 namespace TimersFile {
 
 QByteArray Format(const TimerList& timers, const QLocale& locale) {
+    const QString point = locale.decimalPoint(); // asked once: the system's locale is slow to ask
     QString text;
     for (const TimerRec& t : timers) {
         QString caption = t.Caption;
@@ -80,9 +90,9 @@ QByteArray Format(const TimerList& timers, const QLocale& locale) {
         caption.replace(QLatin1Char('\r'), QLatin1Char(' '))
             .replace(QLatin1Char('\n'), QLatin1Char(' '));
         text += QString::number(t.Mode) + QLatin1Char(' ') + QString::number(t.Running) +
-                QLatin1Char(' ') + realText(t.Value, locale) + QLatin1Char(' ') +
-                realText(t.InitialValue, locale) + QLatin1Char(' ') +
-                realText(t.StartedAt, locale) + QLatin1Char(' ') + caption + QLatin1String("\r\n");
+                QLatin1Char(' ') + realText(t.Value, point) + QLatin1Char(' ') +
+                realText(t.InitialValue, point) + QLatin1Char(' ') + realText(t.StartedAt, point) +
+                QLatin1Char(' ') + caption + QLatin1String("\r\n");
     }
     return text.toUtf8();
 }
@@ -94,8 +104,10 @@ TimerList Parse(const QByteArray& data, const QLocale& locale) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const RealReader readReal(locale);
+    timers.reserve(size_t(lines.size()));
     for (const QString& line : lines) {
-        if (const std::optional<TimerRec> timer = readLine(line, locale))
+        if (const std::optional<TimerRec> timer = readLine(line, readReal))
             timers.push_back(*timer);
     }
     return timers;
