@@ -1,5 +1,6 @@
 #include "timers/TimersFile.h"
 
+#include "timers/TimerZone.h"
 #include "util/RegularFile.h"
 
 #include <QFile>
@@ -18,18 +19,19 @@ QString realText(double value, const QString& point) {
     return text;
 }
 
-// Either separator is taken: a file written under another locale still reads. Made once for a
-// whole file, since asking the system's locale for its separator is slow.
+// Either separator is taken: a file written under another locale still reads. The locale's own
+// separator is asked once for a whole file, and the numbers read in the C locale, since asking
+// the system's locale is slow.
 class RealReader {
 public:
-    explicit RealReader(const QLocale& locale) : m_point(locale.decimalPoint()), m_locale(locale) {
-        m_locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    explicit RealReader(const QLocale& locale) : m_point(locale.decimalPoint()) {
+        m_reading.setNumberOptions(QLocale::RejectGroupSeparator);
     }
 
     std::optional<double> operator()(QString text) const {
-        text.replace(QLatin1Char(','), m_point).replace(QLatin1Char('.'), m_point);
+        text.replace(m_point, QStringLiteral(".")).replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
-        const double value = m_locale.toDouble(text, &ok);
+        const double value = m_reading.toDouble(text, &ok);
         if (!ok || !std::isfinite(value))
             return std::nullopt;
         return value;
@@ -37,10 +39,10 @@ public:
 
 private:
     QString m_point;
-    QLocale m_locale;
+    QLocale m_reading = QLocale::c();
 };
 
-std::optional<TimerRec> readLine(const QString& line, const RealReader& readReal) {
+std::optional<TimerRec> readLine(const QString& line, const RealReader& readReal, TimerZone& zone) {
     QStringList fields;
     int from = 0;
     while (fields.size() < NumberFields) {
@@ -72,7 +74,7 @@ std::optional<TimerRec> readLine(const QString& line, const RealReader& readReal
     timer.Running = *numbers[1] > 0 ? 1 : 0;
     timer.Value = *numbers[2];
     timer.InitialValue = *numbers[3];
-    timer.startAt(TimerMoment::fromLocal(*numbers[4]));
+    timer.startAt(zone.fromLocal(*numbers[4]));
     timer.Caption = line.mid(from);
     return timer;
 }
@@ -105,9 +107,10 @@ TimerList Parse(const QByteArray& data, const QLocale& locale) {
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const RealReader readReal(locale);
+    TimerZone zone;
     timers.reserve(size_t(lines.size()));
     for (const QString& line : lines) {
-        if (const std::optional<TimerRec> timer = readLine(line, readReal))
+        if (const std::optional<TimerRec> timer = readLine(line, readReal, zone))
             timers.push_back(*timer);
     }
     return timers;

@@ -2,6 +2,7 @@
 
 #include "format/DateTimeFormatter.h"
 #include "timers/TimerIcons.h"
+#include "timers/TimerZone.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,8 +119,7 @@ std::vector<int> TimersModel::advance(const TimerMoment& now) {
 bool TimersModel::rebase(qint64 msecs, const TimerMoment& now) {
     int first = -1;
     int last = -1;
-    qint64 lastUtc = 0;
-    DateTimeValue lastLocal = 0;
+    TimerZone zone;
     for (int r = 0; r < int(m_rows.size()); ++r) {
         TimerRec& timer = m_rows[size_t(r)].timer;
         if (!timer.running())
@@ -127,12 +127,7 @@ bool TimersModel::rebase(qint64 msecs, const TimerMoment& now) {
         const qint64 utc = std::min(timer.StartedAtUtc + msecs, now.utcMsecs);
         if (utc == timer.StartedAtUtc)
             continue;
-        // Timers started together move together: their local time is worked out once.
-        if (first < 0 || utc != lastUtc) {
-            lastUtc = utc;
-            lastLocal = TimerMoment::fromUtc(utc).local;
-        }
-        timer.startAt({lastLocal, utc});
+        timer.startAt(zone.fromUtc(utc));
         m_rows[size_t(r)].shown = ShownValue(timer, now);
         if (first < 0)
             first = r;

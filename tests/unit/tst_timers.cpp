@@ -1,5 +1,6 @@
 #include "platform/null/FakeClock.h"
 #include "timers/TimerIcons.h"
+#include "timers/TimerZone.h"
 #include "timers/Timers.h"
 #include "timers/TimersFile.h"
 #include "util/DateTimeValue.h"
@@ -213,6 +214,27 @@ private slots:
         const auto again = load(saved);
         QCOMPARE(shown(*again, 0), clockText(300));
         QCOMPARE(shown(*again, 1), clockText(minutes * 60 - 300));
+    }
+
+    // The offsets kept for whole hours give what the system gives for each moment, on both days
+    // of a change, in the hours skipped and repeated too.
+    void zoneAgreesWithTheSystem_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("spring") << QDate(2026, 3, 29);
+        QTest::newRow("autumn") << QDate(2026, 10, 25);
+    }
+    void zoneAgreesWithTheSystem() {
+        QFETCH(QDate, day);
+        const ZoneScope zone(Berlin);
+        TimerZone hours;
+        const QDateTime midnight(day, QTime(0, 0), Qt::UTC);
+        for (int minutes = -120; minutes < 6 * 60; minutes += 7) {
+            const QDateTime fields = midnight.addSecs(minutes * 60 + 13);
+            const DateTimeValue local = DateTimeValues::FromQDateTime(fields);
+            QCOMPARE(hours.fromLocal(local).utcMsecs, TimerMoment::fromLocal(local).utcMsecs);
+            const qint64 utc = fields.toMSecsSinceEpoch();
+            QCOMPARE(hours.fromUtc(utc).local, TimerMoment::fromUtc(utc).local);
+        }
     }
 
     // The clock set by hand while timers run: they neither jump nor go below zero, go on counting
