@@ -20,18 +20,16 @@ QString realText(double value, const QString& point) {
 }
 
 // Either separator is taken: a file written under another locale still reads. The locale's own
-// separator is asked once for a whole file, and the numbers read in the C locale, since asking
-// the system's locale is slow.
+// separator is asked once for a whole file, and the numbers read as plain C numbers, since asking
+// the system's locale, or reading through a locale at all, is slow for a long file.
 class RealReader {
 public:
-    explicit RealReader(const QLocale& locale) : m_point(locale.decimalPoint()) {
-        m_reading.setNumberOptions(QLocale::RejectGroupSeparator);
-    }
+    explicit RealReader(const QLocale& locale) : m_point(locale.decimalPoint()) {}
 
     std::optional<double> operator()(QString text) const {
         text.replace(m_point, QStringLiteral(".")).replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
-        const double value = m_reading.toDouble(text, &ok);
+        const double value = text.toLatin1().toDouble(&ok);
         if (!ok || !std::isfinite(value))
             return std::nullopt;
         return value;
@@ -39,7 +37,6 @@ public:
 
 private:
     QString m_point;
-    QLocale m_reading = QLocale::c();
 };
 
 std::optional<TimerRec> readLine(const QString& line, const RealReader& readReal, TimerZone& zone) {
