@@ -1,5 +1,6 @@
 // What the timers cost: one tick with a long list of running timers (every second while any
-// runs), the shown window's list drawn once after it, and writing the timers file.
+// runs), the shown window's list drawn once after it, writing the timers file, and reading a long
+// one at the start.
 #include "format/FormatLocale.h"
 #include "platform/null/FakeClock.h"
 #include "settings/Settings.h"
@@ -40,7 +41,7 @@ void Tick(benchmark::State& state) {
     Settings settings;
     FakeClock clock(Now);
     Timers timers(clock, FormatLocale::english(), QLocale::c(), file);
-    TimersWindow window(timers, settings, {});
+    TimersWindow window(timers, settings.timers, {});
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {
@@ -59,8 +60,25 @@ void Save(benchmark::State& state) {
     state.counters["file_bytes"] = double(QFile(file).size());
 }
 
+// The start: the file read, every line's start moment taken to UTC, and the model filled.
+void Load(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("timers.ini"));
+    TimerList timers = MakeTimers(int(state.range(0)));
+    // Each a second apart, as a file of timers added one by one would have them.
+    for (size_t i = 0; i < timers.size(); ++i)
+        timers[i].StartedAt -= double(i) / 86400.0;
+    TimersFile::SaveTimers(file, timers, QLocale::system());
+    FakeClock clock(Now);
+    for (auto _ : state) {
+        Timers loaded(clock, FormatLocale::english(), QLocale::system(), file);
+        benchmark::DoNotOptimize(loaded.count());
+    }
+}
+
 BENCHMARK(Tick)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Load)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

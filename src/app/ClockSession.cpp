@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <algorithm>
 
 int RefreshInterval(int index) {
@@ -180,6 +181,8 @@ void ClockSession::ConnectTimers() {
     m_timers =
         std::make_unique<Timers>(*m_platform.clock, FormatLocale::fromSystem(), QLocale::system(),
                                  m_platform.folder.writableFile(QStringLiteral("timers.ini")));
+    connect(m_platform.timeChange.get(), &TimeChangeWatcher::timeChanged, m_timers.get(),
+            &Timers::clockSet);
     m_countdownNotices = std::make_unique<CountdownNotices>(*m_timers, &m_window);
     connect(m_countdownNotices.get(), &CountdownNotices::closed, this,
             [this] { timersWindow().showList(); });
@@ -571,14 +574,23 @@ void ClockSession::exit() {
     m_settings.window.Left = position.x();
     m_settings.window.Top = position.y();
     m_window.close();
-    QCoreApplication::quit();
+    LeaveEventLoop();
 }
 
 void ClockSession::EndSession() {
     m_skipSave = true;
     m_exiting = true;
     StopTimers();
-    QCoreApplication::quit();
+    LeaveEventLoop();
+}
+
+void ClockSession::LeaveEventLoop() {
+    // Not quit(): it first asks every window to close, and the timers list only hides when asked,
+    // which stopped the other windows from being asked, so the end was refused, and the list was
+    // saved as hidden. exit() ends the running loops without asking; with none running (a test
+    // drives the session) it would make every later loop end at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 void ClockSession::SaveAlarms() {

@@ -117,6 +117,8 @@ private:
     // The menu opens, from the clock or the tray.
     void prepareMenu();
     void StopTimers();
+    // Ends the event loop, the session ending or the program exiting.
+    void LeaveEventLoop();
     void SaveSettingsNow();
     void SaveAlarms();
     void ConnectAlarms();

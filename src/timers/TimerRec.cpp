@@ -1,5 +1,6 @@
 #include "timers/TimerRec.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -8,8 +9,10 @@ constexpr qint64 MsecsPerDay = 86400000;
 
 } // namespace
 
-double ShownValue(const TimerRec& timer, DateTimeValue now) {
-    const double elapsed = now - timer.StartedAt;
+double ShownValue(const TimerRec& timer, const TimerMoment& now) {
+    // A start after now only comes from a clock set back behind the program's back.
+    const double elapsed =
+        double(std::max<qint64>(0, now.utcMsecs - timer.StartedAtUtc)) / double(MsecsPerDay);
     return timer.Mode == TimerRec::Stopwatch ? timer.Value + elapsed : timer.Value - elapsed;
 }
 

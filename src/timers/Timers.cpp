@@ -4,6 +4,7 @@
 #include "timers/TimersFile.h"
 
 #include <QTimer>
+#include <algorithm>
 
 Timers::Timers(const Clock& clock, const FormatLocale& format, const QLocale& numbers,
                const QString& file, QObject* parent)
@@ -11,15 +12,21 @@ Timers::Timers(const Clock& clock, const FormatLocale& format, const QLocale& nu
       m_tick(new QTimer(this)) {
     m_tick->setInterval(1000);
     connect(m_tick, &QTimer::timeout, this, &Timers::onTick);
-    m_model.setRecords(TimersFile::LoadTimers(m_file, m_numbers), now());
+    const TimerMoment moment = now();
+    m_model.setRecords(TimersFile::LoadTimers(m_file, m_numbers), moment);
+    // Started after now: the clock went back while the program was not running.
+    m_model.rebase(0, moment);
     if (count() > 0)
         m_tick->start();
 }
 
 Timers::~Timers() = default;
 
-DateTimeValue Timers::now() const {
-    return DateTimeValues::FromQDateTime(m_clock.now());
+TimerMoment Timers::now() {
+    m_readTick = m_clock.tick();
+    const TimerMoment moment = TimerMoment::of(m_clock.now());
+    m_readUtc = moment.utcMsecs;
+    return moment;
 }
 
 void Timers::save() {
@@ -27,13 +34,14 @@ void Timers::save() {
 }
 
 int Timers::add(int mode, double value, const QString& caption) {
+    const TimerMoment moment = now();
     TimerRec timer;
     timer.Mode = mode;
     timer.Value = timer.InitialValue = value;
-    timer.StartedAt = now();
+    timer.startAt(moment);
     timer.Caption = caption;
     timer.Running = 1;
-    const int row = m_model.append(timer, timer.StartedAt);
+    const int row = m_model.append(timer, moment);
     m_tick->start();
     save();
     return row;
@@ -59,10 +67,11 @@ void Timers::remove(int row) {
 
 void Timers::startPause(int row) {
     TimerRec timer = at(row);
-    const DateTimeValue moment = now();
+    const TimerMoment moment = now();
+    // A countdown that ran out before a tick saw it keeps none left, not less.
     if (timer.running())
-        timer.Value = ShownValue(timer, moment);
-    timer.StartedAt = moment;
+        timer.Value = std::max(0.0, ShownValue(timer, moment));
+    timer.startAt(moment);
     timer.Running = timer.running() ? 0 : 1;
     m_model.replace(row, timer, moment);
     save();
@@ -70,9 +79,10 @@ void Timers::startPause(int row) {
 
 void Timers::reset(int row) {
     TimerRec timer = at(row);
+    const TimerMoment moment = now();
     timer.Value = timer.InitialValue;
-    timer.StartedAt = now();
-    m_model.replace(row, timer, timer.StartedAt);
+    timer.startAt(moment);
+    m_model.replace(row, timer, moment);
     save();
 }
 
@@ -86,4 +96,15 @@ void Timers::onTick() {
     save();
     for (const int row : over)
         emit finished(row);
+}
+
+void Timers::clockSet() {
+    const qint64 readUtc = m_readUtc;
+    const quint32 readTick = m_readTick;
+    const TimerMoment moment = now();
+    // Where the clock would stand had nobody set it: the last reading and the real time since,
+    // by the tick counter, which setting the clock does not move.
+    const qint64 unset = readUtc + qint64(quint32(m_readTick - readTick));
+    if (m_model.rebase(moment.utcMsecs - unset, moment))
+        save();
 }

@@ -42,13 +42,17 @@ public:
 
     // The tick, once a second: the running times, and the countdowns that are over finished.
     void onTick();
+    // The system clock was set: the running timers count on from where they were, and the file
+    // holds their start moments on the clock as it now stands.
+    void clockSet();
 
 signals:
     // The countdown of `row` is over: it is stopped and saved, and shows as finished.
     void finished(int row);
 
 private:
-    DateTimeValue now() const;
+    // Reads the clock, and keeps the reading with the tick counter's, to measure a set clock by.
+    TimerMoment now();
     void save();
 
     const Clock& m_clock;
@@ -56,4 +60,6 @@ private:
     QString m_file;
     TimersModel m_model;
     QTimer* m_tick;
+    qint64 m_readUtc = 0;
+    quint32 m_readTick = 0;
 };

@@ -1,6 +1,7 @@
 #include "timers/TimersFile.h"
 
 #include "platform/CheckedSave.h"
+#include "timers/TimerZone.h"
 #include "util/RegularFile.h"
 
 #include <QFile>
@@ -15,26 +16,33 @@ Q_LOGGING_CATEGORY(lcTimers, "horvel.timers", QtWarningMsg)
 
 constexpr int NumberFields = 5;
 
-QString realText(double value, const QLocale& locale) {
+QString realText(double value, const QString& point) {
     QString text = QString::number(value, 'g', 15);
-    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    text.replace(QLatin1Char('.'), point);
     return text;
 }
 
-// Either separator is taken: a file written under another locale still reads.
-std::optional<double> readReal(QString text, const QLocale& locale) {
-    const QString point = locale.decimalPoint();
-    text.replace(QLatin1Char(','), point).replace(QLatin1Char('.'), point);
-    QLocale reading = locale;
-    reading.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = reading.toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+// Either separator is taken: a file written under another locale still reads. The locale's own
+// separator is asked once for a whole file, and the numbers read as plain C numbers, since asking
+// the system's locale, or reading through a locale at all, is slow for a long file.
+class RealReader {
+public:
+    explicit RealReader(const QLocale& locale) : m_point(locale.decimalPoint()) {}
 
-std::optional<TimerRec> readLine(const QString& line, const QLocale& locale) {
+    std::optional<double> operator()(QString text) const {
+        text.replace(m_point, QStringLiteral(".")).replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double value = text.toLatin1().toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            return std::nullopt;
+        return value;
+    }
+
+private:
+    QString m_point;
+};
+
+std::optional<TimerRec> readLine(const QString& line, const RealReader& readReal, TimerZone& zone) {
     QStringList fields;
     int from = 0;
     while (fields.size() < NumberFields) {
@@ -52,7 +60,7 @@ std::optional<TimerRec> readLine(const QString& line, const QLocale& locale) {
         return std::nullopt;
     std::optional<double> numbers[NumberFields];
     for (int i = 0; i < NumberFields; ++i) {
-        numbers[i] = readReal(fields[i], locale);
+        numbers[i] = readReal(fields[i]);
         if (!numbers[i])
             return std::nullopt;
     }
@@ -66,7 +74,7 @@ std::optional<TimerRec> readLine(const QString& line, const QLocale& locale) {
     timer.Running = *numbers[1] > 0 ? 1 : 0;
     timer.Value = *numbers[2];
     timer.InitialValue = *numbers[3];
-    timer.StartedAt = *numbers[4];
+    timer.startAt(zone.fromLocal(*numbers[4]));
     timer.Caption = line.mid(from);
     return timer;
 }
@@ -76,6 +84,7 @@ std::optional<TimerRec> readLine(const QString& line, const QLocale& locale) {
 namespace TimersFile {
 
 QByteArray Format(const TimerList& timers, const QLocale& locale) {
+    const QString point = locale.decimalPoint(); // asked once: the system's locale is slow to ask
     QString text;
     for (const TimerRec& t : timers) {
         QString caption = t.Caption;
@@ -83,9 +92,9 @@ QByteArray Format(const TimerList& timers, const QLocale& locale) {
         caption.replace(QLatin1Char('\r'), QLatin1Char(' '))
             .replace(QLatin1Char('\n'), QLatin1Char(' '));
         text += QString::number(t.Mode) + QLatin1Char(' ') + QString::number(t.Running) +
-                QLatin1Char(' ') + realText(t.Value, locale) + QLatin1Char(' ') +
-                realText(t.InitialValue, locale) + QLatin1Char(' ') +
-                realText(t.StartedAt, locale) + QLatin1Char(' ') + caption + QLatin1String("\r\n");
+                QLatin1Char(' ') + realText(t.Value, point) + QLatin1Char(' ') +
+                realText(t.InitialValue, point) + QLatin1Char(' ') + realText(t.StartedAt, point) +
+                QLatin1Char(' ') + caption + QLatin1String("\r\n");
     }
     return text.toUtf8();
 }
@@ -97,8 +106,11 @@ TimerList Parse(const QByteArray& data, const QLocale& locale) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const RealReader readReal(locale);
+    TimerZone zone;
+    timers.reserve(size_t(lines.size()));
     for (const QString& line : lines) {
-        if (const std::optional<TimerRec> timer = readLine(line, locale))
+        if (const std::optional<TimerRec> timer = readLine(line, readReal, zone))
             timers.push_back(*timer);
     }
     return timers;

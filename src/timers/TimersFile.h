@@ -6,7 +6,8 @@
 #include <QString>
 
 // timers.ini: one timer a line, "Mode Running Value InitialValue StartedAt Caption", UTF-8 with
-// CR LF. The reals carry the locale's decimal separator; either separator reads back.
+// CR LF. The reals carry the locale's decimal separator; either separator reads back. StartedAt is
+// a local time in the system's zone; a timer read also has it in UTC.
 namespace TimersFile {
 
 QByteArray Format(const TimerList& timers, const QLocale& locale);

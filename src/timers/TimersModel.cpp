@@ -2,7 +2,9 @@
 
 #include "format/DateTimeFormatter.h"
 #include "timers/TimerIcons.h"
+#include "timers/TimerZone.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,14 +51,14 @@ TimerList TimersModel::records() const {
     return timers;
 }
 
-void TimersModel::refresh(Row& row, DateTimeValue now) {
+void TimersModel::refresh(Row& row, const TimerMoment& now) {
     if (!row.timer.running())
-        row.timer.StartedAt = now;
+        row.timer.startAt(now);
     row.shown = ShownValue(row.timer, now);
     row.finished = false;
 }
 
-void TimersModel::setRecords(const TimerList& timers, DateTimeValue now) {
+void TimersModel::setRecords(const TimerList& timers, const TimerMoment& now) {
     beginResetModel();
     m_rows.clear();
     m_rows.reserve(timers.size());
@@ -67,7 +69,7 @@ void TimersModel::setRecords(const TimerList& timers, DateTimeValue now) {
     endResetModel();
 }
 
-int TimersModel::append(const TimerRec& timer, DateTimeValue now) {
+int TimersModel::append(const TimerRec& timer, const TimerMoment& now) {
     const int row = int(m_rows.size());
     beginInsertRows({}, row, row);
     m_rows.push_back({timer});
@@ -82,7 +84,7 @@ void TimersModel::remove(int row) {
     endRemoveRows();
 }
 
-void TimersModel::replace(int row, const TimerRec& timer, DateTimeValue now) {
+void TimersModel::replace(int row, const TimerRec& timer, const TimerMoment& now) {
     Row& line = m_rows[size_t(row)];
     line.timer = timer;
     refresh(line, now);
@@ -93,7 +95,7 @@ void TimersModel::setRunning(int row, int running) {
     m_rows[size_t(row)].timer.Running = running;
 }
 
-std::vector<int> TimersModel::advance(DateTimeValue now) {
+std::vector<int> TimersModel::advance(const TimerMoment& now) {
     std::vector<int> over;
     int first = -1;
     int last = -1;
@@ -112,6 +114,29 @@ std::vector<int> TimersModel::advance(DateTimeValue now) {
     if (first >= 0)
         emit dataChanged(index(first, TimeColumn), index(last, TimeColumn), {Qt::DisplayRole});
     return over;
+}
+
+bool TimersModel::rebase(qint64 msecs, const TimerMoment& now) {
+    int first = -1;
+    int last = -1;
+    TimerZone zone;
+    for (int r = 0; r < int(m_rows.size()); ++r) {
+        TimerRec& timer = m_rows[size_t(r)].timer;
+        if (!timer.running())
+            continue;
+        const qint64 utc = std::min(timer.StartedAtUtc + msecs, now.utcMsecs);
+        if (utc == timer.StartedAtUtc)
+            continue;
+        timer.startAt(zone.fromUtc(utc));
+        m_rows[size_t(r)].shown = ShownValue(timer, now);
+        if (first < 0)
+            first = r;
+        last = r;
+    }
+    if (first < 0)
+        return false;
+    emit dataChanged(index(first, TimeColumn), index(last, TimeColumn), {Qt::DisplayRole});
+    return true;
 }
 
 void TimersModel::finish(int row) {

@@ -28,18 +28,21 @@ public:
     TimerList records() const;
 
     // Every row anew, each refreshed at `now`.
-    void setRecords(const TimerList& timers, DateTimeValue now);
+    void setRecords(const TimerList& timers, const TimerMoment& now);
     // Appends a row refreshed at `now`; returns it.
-    int append(const TimerRec& timer, DateTimeValue now);
+    int append(const TimerRec& timer, const TimerMoment& now);
     void remove(int row);
     // Puts `timer` into the row and refreshes it at `now`: a stopped timer starts counting its
     // shown time from `now`, and the row shows its running or paused icon again.
-    void replace(int row, const TimerRec& timer, DateTimeValue now);
+    void replace(int row, const TimerRec& timer, const TimerMoment& now);
     // Holds or releases a timer without touching its row.
     void setRunning(int row, int running);
     // The tick: the running rows show their time at `now`, all drawn once. Returns the rows of
     // the countdowns that are over, in order.
-    std::vector<int> advance(DateTimeValue now);
+    std::vector<int> advance(const TimerMoment& now);
+    // The clock was set by `msecs`: the running timers start that much later, so that what they
+    // show neither jumps nor starts after `now`. Returns whether a timer moved.
+    bool rebase(qint64 msecs, const TimerMoment& now);
     // Stops the countdown of `row` and shows it as finished.
     void finish(int row);
 
@@ -50,7 +53,7 @@ private:
         bool finished = false;
     };
 
-    static void refresh(Row& row, DateTimeValue now);
+    static void refresh(Row& row, const TimerMoment& now);
     QString timeText(double value) const;
     QIcon icon(const Row& row) const;
 

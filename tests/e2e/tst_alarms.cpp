@@ -163,7 +163,7 @@ private slots:
         AlarmRec alarm = wakeUp(true, false);
         alarm.setCommand(QStringLiteral("~/record\\ args 'a b' \"c \\\"d\\\"\" ~/a.mp3"));
         ClockOnDisplay desk(withWindowManager());
-        startWith(desk, alarm);
+        startWith(desk, {alarm});
         if (QTest::currentTestFailed())
             return;
         const QString args = QDir::homePath() + QStringLiteral("/args.txt");

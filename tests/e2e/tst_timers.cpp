@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QtTest>
+#include <csignal>
 
 // The real program with a countdown in its timers file that runs out a few seconds after the
 // start: the "Timer" box, and the file holding the timer as finished.
@@ -62,6 +63,34 @@ private slots:
             [&] { return desk.display().visibleTopLevels(QStringLiteral("Timers")).size() == 1; },
             ClockOnDisplay::kWindowTimeout));
         QCOMPARE(desk.program().exit(), 0);
+    }
+
+    // With the timers list shown, Exit keeps it shown for the next start, and the end of the
+    // desktop session ends the program without saving anything.
+    void endsWithTheListShown_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("Exit") << int(SIGINT) << QByteArray("TimerVisible=1");
+        QTest::newRow("end of the session") << int(SIGTERM) << QByteArray();
+    }
+    void endsWithTheListShown() {
+        QFETCH(int, signalNumber);
+        QFETCH(QByteArray, saved);
+        QFile::remove(timersFile());
+        const QByteArray settings("[Options]\nTimerVisible=1\n");
+        ProgramProcess::writeSettings(settings);
+        ClockOnDisplay desk(withWindowManager());
+        QVERIFY2(desk.start(), qPrintable(desk.failure()));
+        QVERIFY(XDisplay::waitFor(
+            [&] { return desk.display().visibleTopLevels(QStringLiteral("Timers")).size() == 1; },
+            ClockOnDisplay::kWindowTimeout));
+        desk.program().signal(signalNumber);
+        QCOMPARE(desk.program().waitForExit(), 0);
+        if (saved.isEmpty())
+            QCOMPARE(ProgramProcess::settingsBytes(), settings);
+        else
+            QVERIFY2(ProgramProcess::settingsBytes().contains(saved),
+                     ProgramProcess::settingsBytes().constData());
     }
 };
 

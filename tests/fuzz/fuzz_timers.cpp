@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QLocale& locale : locales) {
         const TimerList timers = TimersFile::Parse(file, locale);
         for (const TimerRec& timer : timers)
-            (void)ShownValue(timer, 46000.5);
+            (void)ShownValue(timer, TimerMoment::fromLocal(46000.5));
         // What is read is saved again as the same timers.
         const TimerList again = TimersFile::Parse(TimersFile::Format(timers, locale), locale);
         if (again.size() != timers.size())

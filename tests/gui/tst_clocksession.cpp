@@ -490,6 +490,34 @@ private slots:
         }
         QFile::remove(file);
     }
+
+    // The platform's notice of a set clock reaches the timers: a running stopwatch shows the
+    // same after the clock went back an hour, and the file holds its start on the new clock.
+    void setClockReachesTheTimers() {
+        Platform& platform = makePlatform();
+        const QString file = platform.folder.writableFile("timers.ini");
+        TimerRec walk;
+        walk.Mode = TimerRec::Stopwatch;
+        walk.Running = 1;
+        walk.StartedAt = DateTimeValues::FromQDateTime(m_fakes->clock->now().addSecs(-60));
+        walk.Caption = QStringLiteral("Walk");
+        QVERIFY(TimersFile::SaveTimers(file, {walk}, QLocale::system()));
+        {
+            ClockSession session(platform);
+            const QModelIndex line = session.timers().model().index(0, 0);
+            const QString before = line.data().toString();
+            m_fakes->clock->set(m_fakes->clock->now().addSecs(-3600));
+            m_fakes->timeChange->simulateChange();
+            session.timers().onTick();
+            QCOMPARE(line.data().toString(), before);
+        }
+        const TimerList stored = TimersFile::LoadTimers(file, QLocale::system());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(
+            qRound64(stored[0].StartedAt * 86400),
+            qRound64(DateTimeValues::FromQDateTime(m_fakes->clock->now().addSecs(-60)) * 86400));
+        QFile::remove(file);
+    }
 };
 
 QTEST_MAIN(TestClockSession)

@@ -181,7 +181,8 @@ private slots:
                                        QLocale::system()));
         const TimerList read = TimersFile::LoadTimers(path(), QLocale::system());
         QCOMPARE(read.size(), size_t(1));
-        const double shown = ShownValue(read[0], DateTimeValues::Encode(2024, 3, 1, 12, 5));
+        const double shown =
+            ShownValue(read[0], TimerMoment::of(QDateTime(QDate(2024, 3, 1), QTime(12, 5))));
         QCOMPARE(qRound64(shown * 86400000), qint64(5 * 60000));
     }
 };

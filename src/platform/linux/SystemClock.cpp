@@ -33,7 +33,9 @@ qint64 SystemClock::utcMicros() const {
 
 quint32 SystemClock::tick() const {
     timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
+    // Counting the time asleep too: waking from a suspend is reported as a set clock, and the
+    // timers must not take the time asleep for the clock's jump.
+    clock_gettime(CLOCK_BOOTTIME, &ts);
     const quint64 ms = quint64(ts.tv_sec) * 1000u + quint64(ts.tv_nsec) / 1000000u;
     return quint32(ms); // wraps like the system tick counter
 }
