@@ -140,11 +140,9 @@ void TimersWindow::buildMenu(const std::vector<QuickReminderItem>& quickReminder
     m_showToolBarAction = new QAction(QStringLiteral("Show toolbar"), this);
     m_showToolBarAction->setObjectName(QStringLiteral("Showtoolbar1"));
     m_showToolBarAction->setCheckable(true);
-    connect(m_showToolBarAction, &QAction::triggered, this, [this](bool on) {
-        m_settings.CoolBarVisible = on;
-        m_toolBar->setVisible(on);
-        emit settingsChanged(m_settings);
-    });
+    // For this showing only: the next one follows the setting again.
+    connect(m_showToolBarAction, &QAction::triggered, this,
+            [this](bool on) { m_toolBar->setVisible(on); });
     m_hideAction = addCommand("Hide1", QStringLiteral("Hide"), QKeySequence(Qt::Key_Escape),
                               &TimersWindow::hideList);
 

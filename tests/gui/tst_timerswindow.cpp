@@ -73,8 +73,6 @@ class TestTimersWindow : public QObject {
         format.longTimeFormat = QStringLiteral("h:mm:ss");
         m_timers = std::make_unique<Timers>(m_clock, format, QLocale::c(), file());
         m_window = std::make_unique<TimersWindow>(*m_timers, m_settings, quickReminders());
-        connect(m_window.get(), &TimersWindow::settingsChanged, this,
-                [this](const TimersSettings& settings) { m_settings = settings; });
         m_window->setKeyboardModifiers([] { return Qt::NoModifier; });
         m_notices = std::make_unique<CountdownNotices>(*m_timers, nullptr);
         connect(m_notices.get(), &CountdownNotices::closed, m_window.get(),
@@ -299,18 +297,31 @@ private slots:
         QVERIFY(m_timers->tick().isActive());
     }
 
+    // "Show toolbar" switches the toolbar for this showing only: the next showing follows the
+    // setting again, which the item never changes.
+    void showToolbar_data() {
+        QTest::addColumn<bool>("setting");
+        QTest::newRow("toolbar on") << true;
+        QTest::newRow("toolbar off") << false;
+    }
     void showToolbar() {
+        QFETCH(bool, setting);
+        m_settings.CoolBarVisible = setting;
         TimersWindow& w = open();
         w.showList();
         auto* toolbar = w.findChild<QToolBar*>("ToolBar1");
         auto* item = w.findChild<QAction*>("Showtoolbar1");
-        QVERIFY(toolbar->isVisible() && item->isChecked());
+        QCOMPARE(toolbar->isVisible(), setting);
+        QCOMPARE(item->isChecked(), setting);
         item->trigger();
-        QVERIFY(!toolbar->isVisible() && !item->isChecked());
-        QVERIFY(!m_settings.CoolBarVisible);
+        QCOMPARE(toolbar->isVisible(), !setting);
+        QCOMPARE(item->isChecked(), !setting);
+        QCOMPARE(w.settings().CoolBarVisible, setting);
         w.hideList();
         w.showList();
-        QVERIFY(!toolbar->isVisible() && !item->isChecked());
+        QCOMPARE(toolbar->isVisible(), setting);
+        QCOMPARE(item->isChecked(), setting);
+        QCOMPARE(w.settings().CoolBarVisible, setting);
     }
 
     // A prefilled hour says 60 minutes and starts at 01:00:00.
