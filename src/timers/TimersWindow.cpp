@@ -3,6 +3,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 #include "settings/WindowPlacement.h"
+#include "timers/TimeColumnWidth.h"
 #include "timers/TimerEditor.h"
 #include "timers/TimerIcons.h"
 #include "timers/Timers.h"
@@ -65,7 +66,7 @@ TimersWindow::TimersWindow(Timers& timers, const TimersSettings& settings,
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setColumnWidth(TimersModel::TimeColumn, 70);
+    fitTimeColumn();
     m_list->header()->setStretchLastSection(true);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QTreeView::doubleClicked, this, [this] { startPauseTimer(); });
@@ -341,8 +342,16 @@ void TimersWindow::closeEvent(QCloseEvent* event) {
     hideList();
 }
 
+void TimersWindow::fitTimeColumn() {
+    // 70 pixels unless the font needs more: a time must be readable whole.
+    m_list->setColumnWidth(TimersModel::TimeColumn,
+                           TimeColumnWidth(*m_list, m_timers.model().sampleTimeTexts(), 70));
+}
+
 void TimersWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitTimeColumn();
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         emit restoreRequested();
 }

@@ -81,6 +81,7 @@ private:
     QAction* addCommand(const char* name, const QString& caption, const QKeySequence& key,
                         void (TimersWindow::*slot)());
     void updateCommands();
+    void fitTimeColumn();
     // The new timer of `row` is selected and shown.
     void showAdded(int row);
     int currentRow() const;

@@ -156,14 +156,52 @@ private slots:
         QCOMPARE(TimersFile::LoadTimers(file(), QLocale::c())[0].Running, 0);
     }
 
-    // A countdown that ran out while the program was not running finishes at the first tick.
+    // A countdown that ran out while the program was not running finishes at the first tick,
+    // and shows its end rather than what is left of the day before it.
     void ranOutWhileStopped() {
         open({timer(0, 1, seconds(600), now() - 1.0 / 24)});
         m_timers->onTick();
         m_timers->onTick();
-        QVERIFY(boxUp());
+        QMessageBox* box = boxUp();
+        QVERIFY(box);
         QCOMPARE(m_notices->waiting(), 0);
         QCOMPARE(iconImage(), stateImage(TimerIcons::Finished));
+        QCOMPARE(timeText(), QStringLiteral("0:00:00"));
+        closeBox(box);
+        m_clock.advance(5000);
+        m_timers->onTick();
+        QCOMPARE(timeText(), QStringLiteral("0:00:00"));
+    }
+
+    // Each line's state icon and time fit the first column whole, with the default font and a
+    // large one.
+    void timeFitsItsColumn_data() {
+        QTest::addColumn<int>("pointSize"); // 0: the default font
+        QTest::newRow("default font") << 0;
+        QTest::newRow("large font") << 24;
+    }
+    void timeFitsItsColumn() {
+        QFETCH(int, pointSize);
+        TimersWindow& w = open({timer(0, 1, seconds(23 * 3600 + 58 * 60 + 58), now()),
+                                timer(0, 0, 0, now()), timer(1, 1, seconds(10 * 3600), now()),
+                                timer(1, 0, seconds(20 * 3600 + 44 * 60 + 44), now())});
+        if (pointSize > 0) {
+            QFont font = w.font();
+            font.setPointSize(pointSize);
+            w.setFont(font);
+        }
+        w.showList();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int column = list()->columnWidth(0);
+        QVERIFY(column >= 70);
+        for (int row = 0; row < m_timers->count(); ++row) {
+            const QModelIndex index = line(row);
+            QVERIFY2(list()->sizeHintForIndex(index).width() <= column,
+                     qPrintable(QStringLiteral("%1 needs %2 of %3")
+                                    .arg(index.data().toString())
+                                    .arg(list()->sizeHintForIndex(index).width())
+                                    .arg(column)));
+        }
     }
 
     // Two countdowns over at the same tick: their boxes come one after the other, in the order
