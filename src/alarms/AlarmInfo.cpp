@@ -34,8 +34,10 @@ AlarmInfoLines AlarmInfo(const AlarmRec* record, const FormatLocale& locale) {
     l[4] = RecurrenceText(r.recurrence());
     if (r.recurrence() == AlarmRec::EveryWeek)
         l[4] += '\t' + FormatDateTime(QStringLiteral("dddd"), r.alarmDate(), locale);
-    const QString yes = QStringLiteral("True");
-    l[5] = QStringLiteral("ExecuteIfOverdue: ") + (r.executeIfOverdue() ? yes : QString());
-    l[6] = QStringLiteral("AutoClosingMessage: ") + (r.autoClosingMessage() ? yes : QString());
+    // A flag that is off leaves its line empty, caption and all.
+    if (r.executeIfOverdue())
+        l[5] = QStringLiteral("ExecuteIfOverdue: True");
+    if (r.autoClosingMessage())
+        l[6] = QStringLiteral("AutoClosingMessage: True");
     return info;
 }

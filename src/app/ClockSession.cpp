@@ -221,8 +221,6 @@ TimersWindow& ClockSession::timersWindow() {
         const CommandTable::BusyScope busy(m_commands);
         run();
     });
-    connect(m_timersWindow.get(), &TimersWindow::settingsChanged, this,
-            [this](const TimersSettings& timers) { m_settings.timers = timers; });
     connect(m_timersWindow.get(), &TimersWindow::visibilityChanged,
             m_commands.action(Command::ShowTimersList), &QAction::setChecked);
     connect(m_timersWindow.get(), &TimersWindow::restoreRequested, &m_window,

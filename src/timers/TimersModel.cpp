@@ -143,7 +143,23 @@ void TimersModel::finish(int row) {
     Row& line = m_rows[size_t(row)];
     line.timer.Running = 0;
     line.finished = true;
-    emit dataChanged(index(row, TimeColumn), index(row, TimeColumn), {Qt::DecorationRole});
+    // One that ran out while nobody looked (the program was off, the ticks held up) is below 0,
+    // which would show as the end of the day before.
+    line.shown = std::max(line.shown, 0.0);
+    emit dataChanged(index(row, TimeColumn), index(row, TimeColumn),
+                     {Qt::DisplayRole, Qt::DecorationRole});
+}
+
+QStringList TimersModel::sampleTimeTexts() const {
+    // Minutes and seconds with each of the digits they can start with, in every hour: the widest
+    // text of a day is among them whatever the font and the format.
+    QStringList texts;
+    for (int hour = 0; hour < 24; ++hour)
+        for (int digit = 0; digit <= 5; ++digit) {
+            const int minute = digit * 11;
+            texts << timeText((hour * 3600.0 + minute * 60.0 + minute) * 1000.0 / MsecsPerDay);
+        }
+    return texts;
 }
 
 QString TimersModel::timeText(double value) const {

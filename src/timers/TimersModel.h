@@ -43,8 +43,12 @@ public:
     // The clock was set by `msecs`: the running timers start that much later, so that what they
     // show neither jumps nor starts after `now`. Returns whether a timer moved.
     bool rebase(qint64 msecs, const TimerMoment& now);
-    // Stops the countdown of `row` and shows it as finished.
+    // Stops the countdown of `row` and shows it as finished, at 0 when it ran out earlier.
     void finish(int row);
+    // How a line shows `value` (a time of day; days in front for a long stopwatch).
+    QString timeText(double value) const;
+    // The texts of a spread of times of day, every hour among them, to size the time column by.
+    QStringList sampleTimeTexts() const;
 
 private:
     struct Row {
@@ -54,7 +58,6 @@ private:
     };
 
     static void refresh(Row& row, const TimerMoment& now);
-    QString timeText(double value) const;
     QIcon icon(const Row& row) const;
 
     FormatLocale m_format;

@@ -3,6 +3,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 #include "settings/WindowPlacement.h"
+#include "timers/TimeColumnWidth.h"
 #include "timers/TimerEditor.h"
 #include "timers/TimerIcons.h"
 #include "timers/Timers.h"
@@ -65,7 +66,7 @@ TimersWindow::TimersWindow(Timers& timers, const TimersSettings& settings,
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setColumnWidth(TimersModel::TimeColumn, 70);
+    fitTimeColumn();
     m_list->header()->setStretchLastSection(true);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QTreeView::doubleClicked, this, [this] { startPauseTimer(); });
@@ -140,11 +141,9 @@ void TimersWindow::buildMenu(const std::vector<QuickReminderItem>& quickReminder
     m_showToolBarAction = new QAction(QStringLiteral("Show toolbar"), this);
     m_showToolBarAction->setObjectName(QStringLiteral("Showtoolbar1"));
     m_showToolBarAction->setCheckable(true);
-    connect(m_showToolBarAction, &QAction::triggered, this, [this](bool on) {
-        m_settings.CoolBarVisible = on;
-        m_toolBar->setVisible(on);
-        emit settingsChanged(m_settings);
-    });
+    // For this showing only: the next one follows the setting again.
+    connect(m_showToolBarAction, &QAction::triggered, this,
+            [this](bool on) { m_toolBar->setVisible(on); });
     m_hideAction = addCommand("Hide1", QStringLiteral("Hide"), QKeySequence(Qt::Key_Escape),
                               &TimersWindow::hideList);
 
@@ -343,8 +342,16 @@ void TimersWindow::closeEvent(QCloseEvent* event) {
     hideList();
 }
 
+void TimersWindow::fitTimeColumn() {
+    // 70 pixels unless the font needs more: a time must be readable whole.
+    m_list->setColumnWidth(TimersModel::TimeColumn,
+                           TimeColumnWidth(*m_list, m_timers.model().sampleTimeTexts(), 70));
+}
+
 void TimersWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitTimeColumn();
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         emit restoreRequested();
 }

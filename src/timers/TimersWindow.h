@@ -27,8 +27,8 @@ struct QuickReminderItem {
 class TimersWindow : public QWidget {
     Q_OBJECT
 public:
-    // settings: the toolbar's switch and the message query; the switch is reported through
-    // settingsChanged. quickReminders: the items of the popup menu's "Quick reminders", in order.
+    // settings: the toolbar's switch and the message query. quickReminders: the items of the
+    // popup menu's "Quick reminders", in order.
     TimersWindow(Timers& timers, const TimersSettings& settings,
                  const std::vector<QuickReminderItem>& quickReminders, QWidget* parent = nullptr);
     ~TimersWindow() override;
@@ -68,8 +68,6 @@ signals:
     void visibilityChanged(bool visible);
     // The clock should go back on top of this window.
     void restoreRequested();
-    // The toolbar was switched on or off.
-    void settingsChanged(const TimersSettings& settings);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -83,6 +81,7 @@ private:
     QAction* addCommand(const char* name, const QString& caption, const QKeySequence& key,
                         void (TimersWindow::*slot)());
     void updateCommands();
+    void fitTimeColumn();
     // The new timer of `row` is selected and shown.
     void showAdded(int row);
     int currentRow() const;

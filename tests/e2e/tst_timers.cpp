@@ -23,6 +23,36 @@ class TestTimers : public QObject {
         return options;
     }
 
+    // The right button on a glyph of the clock (its region is cut to the text), then the
+    // menu's "E&xit" by its key.
+    static bool exitFromTheMenu(const ClockOnDisplay& desk) {
+        const std::optional<XDisplay::Window> clock = desk.clockWindow();
+        if (!clock)
+            return false;
+        const XDisplay& x = desk.display();
+        const QImage shot = x.screenshot();
+        QPoint glyph;
+        for (int y = clock->geometry.top(); y <= clock->geometry.bottom() && glyph.isNull(); ++y)
+            for (int xx = clock->geometry.left(); xx <= clock->geometry.right(); ++xx)
+                if (qGray(shot.pixel(xx, y)) > 230) {
+                    glyph = QPoint(xx, y);
+                    break;
+                }
+        if (glyph.isNull())
+            return false;
+        // The menu opens below the pointer, over what was plain desktop.
+        const QPoint below = glyph + QPoint(40, 120);
+        if (!x.run("xdotool", {"mousemove", QString::number(glyph.x()), QString::number(glyph.y()),
+                               "click", "3"})
+                 .ok())
+            return false;
+        if (!XDisplay::waitFor(
+                [&] { return QColor(x.screenshot().pixel(below)) != QColor(shot.pixel(below)); },
+                ClockOnDisplay::kWindowTimeout))
+            return false;
+        return x.run("xdotool", {"key", "x"}).ok();
+    }
+
 private slots:
     // Started with eight seconds left. However slow the start, the countdown finishes: at its
     // end, or at the first tick when it ran out before the program was up.
@@ -65,12 +95,13 @@ private slots:
         QCOMPARE(desk.program().exit(), 0);
     }
 
-    // With the timers list shown, Exit keeps it shown for the next start, and the end of the
-    // desktop session ends the program without saving anything.
+    // With the timers list shown, Exit (from the menu or by a signal) keeps it shown for the next
+    // start, and the end of the desktop session ends the program without saving anything.
     void endsWithTheListShown_data() {
-        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<int>("signalNumber"); // 0: Exit from the popup menu
         QTest::addColumn<QByteArray>("saved");
-        QTest::newRow("Exit") << int(SIGINT) << QByteArray("TimerVisible=1");
+        QTest::newRow("Exit from the menu") << 0 << QByteArray("TimerVisible=1");
+        QTest::newRow("Exit by signal") << int(SIGINT) << QByteArray("TimerVisible=1");
         QTest::newRow("end of the session") << int(SIGTERM) << QByteArray();
     }
     void endsWithTheListShown() {
@@ -84,7 +115,10 @@ private slots:
         QVERIFY(XDisplay::waitFor(
             [&] { return desk.display().visibleTopLevels(QStringLiteral("Timers")).size() == 1; },
             ClockOnDisplay::kWindowTimeout));
-        desk.program().signal(signalNumber);
+        if (signalNumber == 0)
+            QVERIFY(exitFromTheMenu(desk));
+        else
+            desk.program().signal(signalNumber);
         QCOMPARE(desk.program().waitForExit(), 0);
         if (saved.isEmpty())
             QCOMPARE(ProgramProcess::settingsBytes(), settings);

@@ -73,8 +73,6 @@ class TestTimersWindow : public QObject {
         format.longTimeFormat = QStringLiteral("h:mm:ss");
         m_timers = std::make_unique<Timers>(m_clock, format, QLocale::c(), file());
         m_window = std::make_unique<TimersWindow>(*m_timers, m_settings, quickReminders());
-        connect(m_window.get(), &TimersWindow::settingsChanged, this,
-                [this](const TimersSettings& settings) { m_settings = settings; });
         m_window->setKeyboardModifiers([] { return Qt::NoModifier; });
         m_notices = std::make_unique<CountdownNotices>(*m_timers, nullptr);
         connect(m_notices.get(), &CountdownNotices::closed, m_window.get(),
@@ -158,14 +156,52 @@ private slots:
         QCOMPARE(TimersFile::LoadTimers(file(), QLocale::c())[0].Running, 0);
     }
 
-    // A countdown that ran out while the program was not running finishes at the first tick.
+    // A countdown that ran out while the program was not running finishes at the first tick,
+    // and shows its end rather than what is left of the day before it.
     void ranOutWhileStopped() {
         open({timer(0, 1, seconds(600), now() - 1.0 / 24)});
         m_timers->onTick();
         m_timers->onTick();
-        QVERIFY(boxUp());
+        QMessageBox* box = boxUp();
+        QVERIFY(box);
         QCOMPARE(m_notices->waiting(), 0);
         QCOMPARE(iconImage(), stateImage(TimerIcons::Finished));
+        QCOMPARE(timeText(), QStringLiteral("0:00:00"));
+        closeBox(box);
+        m_clock.advance(5000);
+        m_timers->onTick();
+        QCOMPARE(timeText(), QStringLiteral("0:00:00"));
+    }
+
+    // Each line's state icon and time fit the first column whole, with the default font and a
+    // large one.
+    void timeFitsItsColumn_data() {
+        QTest::addColumn<int>("pointSize"); // 0: the default font
+        QTest::newRow("default font") << 0;
+        QTest::newRow("large font") << 24;
+    }
+    void timeFitsItsColumn() {
+        QFETCH(int, pointSize);
+        TimersWindow& w = open({timer(0, 1, seconds(23 * 3600 + 58 * 60 + 58), now()),
+                                timer(0, 0, 0, now()), timer(1, 1, seconds(10 * 3600), now()),
+                                timer(1, 0, seconds(20 * 3600 + 44 * 60 + 44), now())});
+        if (pointSize > 0) {
+            QFont font = w.font();
+            font.setPointSize(pointSize);
+            w.setFont(font);
+        }
+        w.showList();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int column = list()->columnWidth(0);
+        QVERIFY(column >= 70);
+        for (int row = 0; row < m_timers->count(); ++row) {
+            const QModelIndex index = line(row);
+            QVERIFY2(list()->sizeHintForIndex(index).width() <= column,
+                     qPrintable(QStringLiteral("%1 needs %2 of %3")
+                                    .arg(index.data().toString())
+                                    .arg(list()->sizeHintForIndex(index).width())
+                                    .arg(column)));
+        }
     }
 
     // Two countdowns over at the same tick: their boxes come one after the other, in the order
@@ -299,18 +335,31 @@ private slots:
         QVERIFY(m_timers->tick().isActive());
     }
 
+    // "Show toolbar" switches the toolbar for this showing only: the next showing follows the
+    // setting again, which the item never changes.
+    void showToolbar_data() {
+        QTest::addColumn<bool>("setting");
+        QTest::newRow("toolbar on") << true;
+        QTest::newRow("toolbar off") << false;
+    }
     void showToolbar() {
+        QFETCH(bool, setting);
+        m_settings.CoolBarVisible = setting;
         TimersWindow& w = open();
         w.showList();
         auto* toolbar = w.findChild<QToolBar*>("ToolBar1");
         auto* item = w.findChild<QAction*>("Showtoolbar1");
-        QVERIFY(toolbar->isVisible() && item->isChecked());
+        QCOMPARE(toolbar->isVisible(), setting);
+        QCOMPARE(item->isChecked(), setting);
         item->trigger();
-        QVERIFY(!toolbar->isVisible() && !item->isChecked());
-        QVERIFY(!m_settings.CoolBarVisible);
+        QCOMPARE(toolbar->isVisible(), !setting);
+        QCOMPARE(item->isChecked(), !setting);
+        QCOMPARE(w.settings().CoolBarVisible, setting);
         w.hideList();
         w.showList();
-        QVERIFY(!toolbar->isVisible() && !item->isChecked());
+        QCOMPARE(toolbar->isVisible(), setting);
+        QCOMPARE(item->isChecked(), setting);
+        QCOMPARE(w.settings().CoolBarVisible, setting);
     }
 
     // A prefilled hour says 60 minutes and starts at 01:00:00.

@@ -33,50 +33,42 @@ private slots:
         QTest::newRow("no selection")
             << false << AlarmRec()
             << QStringList{"Caption: ", "Command line: ", "Time: ", "Date: ", "", "", ""};
-        QTest::newRow("weekly, time and date") << true << tea()
-                                               << QStringList{caption,
-                                                              command,
-                                                              "Time: \t9:05:30 AM",
-                                                              "Date: \t2/3/2001",
-                                                              "Every week\tSaturday",
-                                                              "ExecuteIfOverdue: ",
-                                                              "AutoClosingMessage: "};
+        QTest::newRow("weekly, time and date")
+            << true << tea() << QStringList{caption,
+                                            command,
+                                            "Time: \t9:05:30 AM",
+                                            "Date: \t2/3/2001",
+                                            "Every week\tSaturday",
+                                            "",
+                                            ""};
         AlarmRec daily = tea();
         daily.setUseDate(false);
         daily.setUseTime(false);
         daily.setRecurrence(AlarmRec::EveryDay);
         daily.setExecuteIfOverdue(true);
-        QTest::newRow("daily, neither time nor date") << true << daily
-                                                      << QStringList{caption,
-                                                                     command,
-                                                                     "Time: \tDont use",
-                                                                     "Date: \tDont use",
-                                                                     "Every day",
-                                                                     "ExecuteIfOverdue: True",
-                                                                     "AutoClosingMessage: "};
+        QTest::newRow("daily, neither time nor date")
+            << true << daily << QStringList{caption,
+                                            command,
+                                            "Time: \tDont use",
+                                            "Date: \tDont use",
+                                            "Every day",
+                                            "ExecuteIfOverdue: True",
+                                            ""};
         AlarmRec yearly = tea();
         yearly.setAlarmTime(DateTimeValues::EncodeTime(21, 40));
         yearly.setRecurrence(AlarmRec::EveryYear);
         yearly.setAutoClosingMessage(true);
-        QTest::newRow("yearly, evening, auto-closing") << true << yearly
-                                                       << QStringList{caption,
-                                                                      command,
-                                                                      "Time: \t9:40:00 PM",
-                                                                      "Date: \t2/3/2001",
-                                                                      "Every year",
-                                                                      "ExecuteIfOverdue: ",
-                                                                      "AutoClosingMessage: True"};
+        QTest::newRow("yearly, evening, auto-closing")
+            << true << yearly
+            << QStringList{caption,      command, "Time: \t9:40:00 PM",      "Date: \t2/3/2001",
+                           "Every year", "",      "AutoClosingMessage: True"};
         AlarmRec once = tea();
         once.setRecurrence(AlarmRec::JustOnce);
         once.setUseTime(false);
-        QTest::newRow("once, date only") << true << once
-                                         << QStringList{caption,
-                                                        command,
-                                                        "Time: \tDont use",
-                                                        "Date: \t2/3/2001",
-                                                        "Just once",
-                                                        "ExecuteIfOverdue: ",
-                                                        "AutoClosingMessage: "};
+        QTest::newRow("once, date only")
+            << true << once
+            << QStringList{caption, command, "Time: \tDont use", "Date: \t2/3/2001", "Just once",
+                           "",      ""};
     }
     void lines() {
         QFETCH(bool, selected);
