@@ -207,6 +207,38 @@ private slots:
         dialog.reject();
     }
 
+    // The page keys as X11 delivers them: Shift turns Tab into Backtab, and the shortcut map may
+    // see the unshifted Tab instead.
+    void pageKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("step");
+        const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                  << 1;
+        QTest::newRow("Ctrl+Shift+Backtab") << int(Qt::Key_Backtab) << ctrlShift << -1;
+        QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Tab) << ctrlShift << -1;
+    }
+    void pageKeys() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, step);
+        ClockSession& session = start();
+        QTRY_VERIFY(session.window().isVisible());
+        OptionsDialog& dialog = session.options();
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const int count = dialog.pageCount();
+        for (const int from : {0, count - 1}) {
+            dialog.showPage(from);
+            QVERIFY(dialog.focusWidget());
+            QTest::keyClick(dialog.focusWidget(), Qt::Key(key), modifiers);
+            QCOMPARE(dialog.currentPage(), (from + step + count) % count);
+        }
+        dialog.reject();
+    }
+
     void labelsAndSoundNames() {
         QCOMPARE(SecondsText(0.5), QString("0.5 sec"));
         QCOMPARE(SecondsText(5), QString("5.0 sec"));
