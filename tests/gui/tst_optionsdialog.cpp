@@ -101,6 +101,52 @@ private slots:
         QVERIFY(!session.commands().dialogBusy());
     }
 
+    // Return and keypad Enter in the format box apply it and keep the dialog open, also where the
+    // box offers a completion or shows its text selected as it took the focus.
+    void enterInTheFormatBoxApplies_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("applied");
+        const int ret = Qt::Key_Return;
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("Return") << ret << none << "hh:mm"
+                                << "hh:mm";
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "hh:mm"
+            << "hh:mm";
+        QTest::newRow("Return on a completion") << ret << none << "hh:nn"
+                                                << "hh:nn:ss dd:mm:yy dddd";
+        QTest::newRow("Return on the selected text") << ret << none << ""
+                                                     << "h:m";
+    }
+    void enterInTheFormatBoxApplies() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, typed);
+        QFETCH(QString, applied);
+        ClockSession& session = start();
+        QTRY_VERIFY(session.window().isVisible());
+        OptionsDialog& dialog = session.options();
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* box = find<QComboBox>("FormatComboBox");
+        box->setCurrentText("h:m");
+        dialog.showPage(dialog.indexOf(session.interfacePage()));
+        box->clearFocus();
+        box->setFocus(Qt::TabFocusReason); // as Tab leaves it: the whole text selected
+        QTRY_COMPARE(dialog.focusWidget(), box);
+        QCOMPARE(box->lineEdit()->selectedText(), QString("h:m"));
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key(key), modifiers);
+        QCOMPARE(session.settings().window.TimeandDateFormat, applied);
+        QCOMPARE(StoredOption("TimeandDateFormat"), applied);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.focusWidget(), box);
+        dialog.reject();
+    }
+
     // The chime check follows the two chime boxes; the tray box shows a hidden clock again.
     void applyTakesEveryPage() {
         StoreOption("HotKey0", "24699");
