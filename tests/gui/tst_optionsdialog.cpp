@@ -207,6 +207,42 @@ private slots:
         session.options().reject();
     }
 
+    // A new theme takes its place in the list without regard to case, as the file's themes do,
+    // so Delete then selects the theme that follows it, or the new last one.
+    void newThemeSortsWithoutCase_data() {
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("afterDelete");
+        QTest::newRow("lower case between")
+            << "default" << QStringList{"Blue", "default", "Red"} << "Red";
+        QTest::newRow("upper case between")
+            << "Green" << QStringList{"Blue", "Green", "Red"} << "Red";
+        QTest::newRow("lower case first")
+            << "azure" << QStringList{"azure", "Blue", "Red"} << "Blue";
+        QTest::newRow("lower case last")
+            << "silver" << QStringList{"Blue", "Red", "silver"} << "Red";
+    }
+    void newThemeSortsWithoutCase() {
+        QFETCH(QString, added);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, afterDelete);
+        QFile ini(qEnvironmentVariable("HORVEL_TEST_ROOT") + "/themes.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Red]\nFColor=255\n[Blue]\nFColor=16711680\n");
+        ini.close();
+        ClockSession& session = start();
+        ThemeControls& themes = session.interfacePage().themes();
+        QCOMPARE(themes.themeNames(), (QStringList{"Blue", "Red"}));
+        session.options().show();
+        themes.NewTheme(added);
+        QCOMPARE(themes.themeNames(), listed);
+        auto* combo = find<QComboBox>("ComboBox2");
+        QCOMPARE(combo->currentText(), added);
+        themes.deleteTheme();
+        QCOMPARE(combo->currentText(), afterDelete);
+        session.options().reject();
+    }
+
     // The pages the session registers stand in the page bar in this order, each under its title.
     void pagesInOrder() {
         OptionsDialog& dialog = start().options();
