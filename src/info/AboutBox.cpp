@@ -22,21 +22,18 @@ AboutBox::AboutBox(const QString& mail, const QString& site, Shell& shell, QWidg
     picture->setAlignment(Qt::AlignTop);
 
     auto* text = new QVBoxLayout;
-    QLabel* product =
-        addLabel(QStringLiteral("ProductName"), QStringLiteral("Horvel"), tr("Program name"));
+    QLabel* product = addLabel(QStringLiteral("ProductName"), QStringLiteral("Horvel"));
     QFont big = product->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.6);
     product->setFont(big);
     text->addWidget(product);
     text->addWidget(addLabel(QStringLiteral("Version"),
-                             tr("Version %1").arg(QLatin1String(HORVEL_VERSION_FULL)),
-                             tr("Version")));
+                             tr("Version %1").arg(QLatin1String(HORVEL_VERSION_FULL))));
     text->addSpacing(8);
     QLabel* legal = addLabel(QStringLiteral("Copyright"),
                              tr("Copyright © 2026 the Horvel developers.\nFree software under the "
-                                "GNU GPL, version 3 or later; no warranty."),
-                             tr("Legal notice"));
+                                "GNU GPL, version 3 or later; no warranty."));
     legal->setWordWrap(true);
     text->addWidget(legal);
     text->addSpacing(8);
@@ -59,11 +56,10 @@ AboutBox::AboutBox(const QString& mail, const QString& site, Shell& shell, QWidg
     buttons->button(QDialogButtonBox::Ok)->setFocus();
 }
 
-QLabel* AboutBox::addLabel(const QString& name, const QString& text,
-                           const QString& accessibleName) {
+QLabel* AboutBox::addLabel(const QString& name, const QString& text) {
+    // No accessible name: screen readers read the text itself.
     auto* label = new QLabel(text, this);
     label->setObjectName(name);
-    label->setAccessibleName(accessibleName);
     return label;
 }
 

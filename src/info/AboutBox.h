@@ -16,7 +16,7 @@ public:
     AboutBox(const QString& mail, const QString& site, Shell& shell, QWidget* parent = nullptr);
 
 private:
-    QLabel* addLabel(const QString& name, const QString& text, const QString& accessibleName);
+    QLabel* addLabel(const QString& name, const QString& text);
     LinkLabel* addLink(const QString& name, const QUrl& url, const QString& text,
                        const QString& accessibleName);
 

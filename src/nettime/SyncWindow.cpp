@@ -46,7 +46,7 @@ SyncWindow::SyncWindow(const InternetSettings& settings, const Clock& clock, Clo
     m_status->setWordWrap(true);
     m_status->setTextFormat(Qt::PlainText); // a server name is shown as typed, never as markup
     m_status->setMinimumSize(361, 37);
-    m_status->setAccessibleName(QStringLiteral("Status"));
+    // No accessible name: screen readers read the outcome itself.
     auto* row = new QHBoxLayout(panel);
     row->addWidget(m_busy, 0, Qt::AlignTop);
     row->addWidget(m_status, 1);

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -149,6 +150,15 @@ bool InterfacePage::eventFilter(QObject* watched, QEvent* event) {
             emit formatFocusChanged(true);
         else if (event->type() == QEvent::FocusOut)
             emit formatFocusChanged(false);
+        else if (event->type() == QEvent::KeyPress)
+            takeSelectionOnEnter(*static_cast<QKeyEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void InterfacePage::takeSelectionOnEnter(const QKeyEvent& event) {
+    // With text selected (a completion offered, or the whole text as Tab leaves it) the box keeps
+    // Return to itself; taken as shown, the key goes on to the dialog's default button, Apply.
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        m_formatBox->lineEdit()->end(false);
 }

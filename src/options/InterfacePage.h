@@ -13,6 +13,7 @@ class FormatHistory;
 class OptionsHost;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QSettings;
@@ -54,6 +55,7 @@ protected:
 
 private:
     void showSample();
+    void takeSelectionOnEnter(const QKeyEvent& event);
     void showHistory();
     void rememberFormat(const QString& format);
     void openDesigner();

@@ -60,7 +60,11 @@ OptionsDialog::OptionsDialog(OptionsHost& host, const std::vector<OptionsPage*>&
     connect(helpKey, &QShortcut::activated, this, [this] { m_host.openHelp(); });
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     connect(next, &QShortcut::activated, this, &OptionsDialog::showNextPage);
-    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    // Ctrl+Shift+Tab reaches the shortcuts as Tab on X11 (its keymap gives the unshifted key) and
+    // as Backtab where the event is taken as it is.
+    auto* previous = new QShortcut(this);
+    previous->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
     connect(previous, &QShortcut::activated, this, &OptionsDialog::showPreviousPage);
 
     auto* top = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "options/OptionsHost.h"
 #include "settings/Settings.h"
 #include "themes/ThemeEditor.h"
+#include "themes/ThemeNameOrder.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 ThemeControls::ThemeControls(OptionsHost& host, QWidget* parent)
     : QWidget(parent), m_host(host), m_store(host.folder()),
@@ -113,9 +115,12 @@ bool ThemeControls::SaveTheme(const QString& name) {
 void ThemeControls::NewTheme(const QString& name) {
     if (!SaveTheme(name) || indexOf(name) >= 0)
         return; // an existing theme is overwritten without changing the selection
-    m_themeBox->addItem(name);
-    m_themeBox->model()->sort(0);
-    m_themeBox->setCurrentIndex(indexOf(name));
+    // In the order the file's themes are listed in, so Delete selects the right neighbour.
+    const QStringList names = themeNames();
+    const int at =
+        int(std::lower_bound(names.begin(), names.end(), name, ThemeNameBefore) - names.begin());
+    m_themeBox->insertItem(at, name);
+    m_themeBox->setCurrentIndex(at);
     followSelection();
     tryChosenTheme();
 }

@@ -3,6 +3,7 @@
 #include "platform/CheckedSave.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsValues.h"
+#include "themes/ThemeNameOrder.h"
 #include "util/RegularFile.h"
 
 #include <QCoreApplication>
@@ -202,10 +203,7 @@ QStringList ThemeStore::names() const {
         if (*entry.pItem) // keys before the first section belong to no theme
             result << QString::fromUtf8(entry.pItem);
     }
-    std::sort(result.begin(), result.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::sort(result.begin(), result.end(), ThemeNameBefore);
     return result;
 }
 

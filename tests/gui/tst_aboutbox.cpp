@@ -4,6 +4,7 @@
 #include "info/LinkOpener.h"
 #include "platform/null/RecordingShell.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -31,8 +32,30 @@ private slots:
         QCOMPARE(label(about, "ProgramIcon")->pixmap().size(), QSize(96, 220));
         QVERIFY(label(about, "MailLink")->text().contains(">horvel@example.org</a>"));
         QVERIFY(label(about, "SiteLink")->text().contains(">https://horvel.example.org/</a>"));
-        for (const QLabel* each : about.findChildren<QLabel*>())
-            QVERIFY2(!each->accessibleName().isEmpty(), qPrintable(each->objectName()));
+        for (QLabel* each : about.findChildren<QLabel*>()) {
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(each);
+            QVERIFY(reader);
+            QVERIFY2(!reader->text(QAccessible::Name).isEmpty(), qPrintable(each->objectName()));
+        }
+    }
+
+    // Screen readers read what the box says, not a name put over it; the picture has a name.
+    void textsReadAsThemselves_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("product") << "ProductName";
+        QTest::newRow("version") << "Version";
+        QTest::newRow("legal notice") << "Copyright";
+    }
+    void textsReadAsThemselves() {
+        QFETCH(QString, name);
+        RecordingShell shell;
+        const AboutBox about("horvel@example.org", "https://horvel.example.org/", shell);
+        QLabel* text = about.findChild<QLabel*>(name);
+        QVERIFY(text);
+        QVERIFY(text->accessibleName().isEmpty());
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(text);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), text->text());
     }
 
     // From the keyboard: Tab reaches each link, Return or Space opens it through the desktop.

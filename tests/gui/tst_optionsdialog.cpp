@@ -101,6 +101,52 @@ private slots:
         QVERIFY(!session.commands().dialogBusy());
     }
 
+    // Return and keypad Enter in the format box apply it and keep the dialog open, also where the
+    // box offers a completion or shows its text selected as it took the focus.
+    void enterInTheFormatBoxApplies_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("applied");
+        const int ret = Qt::Key_Return;
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("Return") << ret << none << "hh:mm"
+                                << "hh:mm";
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "hh:mm"
+            << "hh:mm";
+        QTest::newRow("Return on a completion") << ret << none << "hh:nn"
+                                                << "hh:nn:ss dd:mm:yy dddd";
+        QTest::newRow("Return on the selected text") << ret << none << ""
+                                                     << "h:m";
+    }
+    void enterInTheFormatBoxApplies() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, typed);
+        QFETCH(QString, applied);
+        ClockSession& session = start();
+        QTRY_VERIFY(session.window().isVisible());
+        OptionsDialog& dialog = session.options();
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* box = find<QComboBox>("FormatComboBox");
+        box->setCurrentText("h:m");
+        dialog.showPage(dialog.indexOf(session.interfacePage()));
+        box->clearFocus();
+        box->setFocus(Qt::TabFocusReason); // as Tab leaves it: the whole text selected
+        QTRY_COMPARE(dialog.focusWidget(), box);
+        QCOMPARE(box->lineEdit()->selectedText(), QString("h:m"));
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key(key), modifiers);
+        QCOMPARE(session.settings().window.TimeandDateFormat, applied);
+        QCOMPARE(StoredOption("TimeandDateFormat"), applied);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.focusWidget(), box);
+        dialog.reject();
+    }
+
     // The chime check follows the two chime boxes; the tray box shows a hidden clock again.
     void applyTakesEveryPage() {
         StoreOption("HotKey0", "24699");
@@ -161,6 +207,42 @@ private slots:
         session.options().reject();
     }
 
+    // A new theme takes its place in the list without regard to case, as the file's themes do,
+    // so Delete then selects the theme that follows it, or the new last one.
+    void newThemeSortsWithoutCase_data() {
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("afterDelete");
+        QTest::newRow("lower case between")
+            << "default" << QStringList{"Blue", "default", "Red"} << "Red";
+        QTest::newRow("upper case between")
+            << "Green" << QStringList{"Blue", "Green", "Red"} << "Red";
+        QTest::newRow("lower case first")
+            << "azure" << QStringList{"azure", "Blue", "Red"} << "Blue";
+        QTest::newRow("lower case last")
+            << "silver" << QStringList{"Blue", "Red", "silver"} << "Red";
+    }
+    void newThemeSortsWithoutCase() {
+        QFETCH(QString, added);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, afterDelete);
+        QFile ini(qEnvironmentVariable("HORVEL_TEST_ROOT") + "/themes.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Red]\nFColor=255\n[Blue]\nFColor=16711680\n");
+        ini.close();
+        ClockSession& session = start();
+        ThemeControls& themes = session.interfacePage().themes();
+        QCOMPARE(themes.themeNames(), (QStringList{"Blue", "Red"}));
+        session.options().show();
+        themes.NewTheme(added);
+        QCOMPARE(themes.themeNames(), listed);
+        auto* combo = find<QComboBox>("ComboBox2");
+        QCOMPARE(combo->currentText(), added);
+        themes.deleteTheme();
+        QCOMPARE(combo->currentText(), afterDelete);
+        session.options().reject();
+    }
+
     // The pages the session registers stand in the page bar in this order, each under its title.
     void pagesInOrder() {
         OptionsDialog& dialog = start().options();
@@ -204,6 +286,38 @@ private slots:
         quick->setChecked(true);
         hints->setChecked(false);
         QVERIFY(!quick->isEnabled() && !quick->isChecked());
+        dialog.reject();
+    }
+
+    // The page keys as X11 delivers them: Shift turns Tab into Backtab, and the shortcut map may
+    // see the unshifted Tab instead.
+    void pageKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("step");
+        const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                  << 1;
+        QTest::newRow("Ctrl+Shift+Backtab") << int(Qt::Key_Backtab) << ctrlShift << -1;
+        QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Tab) << ctrlShift << -1;
+    }
+    void pageKeys() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, step);
+        ClockSession& session = start();
+        QTRY_VERIFY(session.window().isVisible());
+        OptionsDialog& dialog = session.options();
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const int count = dialog.pageCount();
+        for (const int from : {0, count - 1}) {
+            dialog.showPage(from);
+            QVERIFY(dialog.focusWidget());
+            QTest::keyClick(dialog.focusWidget(), Qt::Key(key), modifiers);
+            QCOMPARE(dialog.currentPage(), (from + step + count) % count);
+        }
         dialog.reject();
     }
 

@@ -9,6 +9,8 @@
 #include "settings/Settings.h"
 #include "util/DateTimeValue.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -66,6 +68,23 @@ private slots:
         QCOMPARE(SyncWindow::WindowTimeout(INT_MAX), INT_MAX);
         QVERIFY(SyncWindow::WindowTimeout(0) > 0); // a session without a time-out still ends
         QCOMPARE(m_window->windowTitle(), QString("Getting Time from the Internet"));
+    }
+
+    // Screen readers read the status line itself, not a name put over it.
+    void statusLineReadsAsItsText() {
+        m_window->show();
+        const QString shown = m_window->message();
+        QCOMPARE(shown, QString("Connecting to 127.0.0.1 ..."));
+        QLabel* status = nullptr;
+        for (QLabel* label : m_window->findChildren<QLabel*>())
+            if (label->text() == shown)
+                status = label;
+        QVERIFY(status);
+        QVERIFY(status->accessibleName().isEmpty());
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(status);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), shown);
+        m_window->hide();
     }
 
     // chronyd on loopback while the computer's clock is 2.6 s behind: the clock is moved by the
