@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QtTest>
 #include <climits>
@@ -228,7 +229,11 @@ private slots:
         QCOMPARE(window.message(), QString("Time out"));
         QCOMPARE(resolver.heldCount(), 1);
         resolver.answerHeld();
-        QTest::qWait(300);
+        // A datagram of the test's own comes after anything the window would have sent.
+        QUdpSocket marker;
+        marker.writeDatagram(QByteArray("marker"), QHostAddress::LocalHost, server.localPort());
+        QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingDatagrams(), Ceiling);
+        QCOMPARE(server.receiveDatagram().data(), QByteArray("marker"));
         QVERIFY(!server.hasPendingDatagrams());
         QVERIFY(m_setter.moves.isEmpty());
     }

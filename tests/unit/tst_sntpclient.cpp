@@ -75,13 +75,19 @@ struct Responder {
     QString port() const { return QString::number(socket.localPort()); }
     // The client sends from the event loop, so the wait keeps it running.
     bool receive() {
-        QDeadlineTimer deadline(Ceiling);
-        while (!socket.hasPendingDatagrams() && !deadline.hasExpired())
-            QTest::qWait(5);
-        if (!socket.hasPendingDatagrams())
+        if (!QTest::qWaitFor([this] { return socket.hasPendingDatagrams(); }, Ceiling))
             return false;
         request = socket.receiveDatagram();
         return request.data().size() == 48;
+    }
+    // True when nothing came before a datagram of the test's own: whatever the client had sent
+    // by now would have arrived first.
+    bool receivedNothing() {
+        QUdpSocket marker;
+        marker.writeDatagram(QByteArray("marker"), QHostAddress::LocalHost, socket.localPort());
+        if (!QTest::qWaitFor([this] { return socket.hasPendingDatagrams(); }, Ceiling))
+            return false;
+        return socket.receiveDatagram().data() == "marker" && !socket.hasPendingDatagrams();
     }
     void send(const QByteArray& data) {
         socket.writeDatagram(data, request.senderAddress(), quint16(request.senderPort()));
@@ -397,7 +403,7 @@ private slots:
         sntp.setTimeout(100);
         sntp.setHostAddr("ntp.test");
         sntp.requestTime();
-        QTest::qWait(300);
+        QVERIFY(server.receivedNothing());
         QVERIFY(events.names.isEmpty());
         QCOMPARE(resolver.heldCount(), 1);
 
@@ -412,8 +418,7 @@ private slots:
         sntp.stopLookup();
         QCOMPARE(resolver.cancelledCount(), 1);
         resolver.answerHeld();
-        QTest::qWait(300);
-        QVERIFY(!server.socket.hasPendingDatagrams());
+        QVERIFY(server.receivedNothing());
         QVERIFY(events.names.isEmpty());
 
         // A new request abandons the lookup under way; only the new one reports.
@@ -423,9 +428,8 @@ private slots:
         QVERIFY(server.receive());
         resolver.answerHeld();
         QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"timeout"}), Ceiling);
-        QTest::qWait(300);
+        QVERIFY(server.receivedNothing());
         QCOMPARE(events.names, QStringList({"timeout"}));
-        QVERIFY(!server.socket.hasPendingDatagrams());
     }
 
     // A client destroyed while its lookup waits: the answer finds no one.
