@@ -2,6 +2,7 @@
 
 #include "nettime/NetTimeValues.h"
 #include "nettime/SntpReply.h"
+#include "platform/SocketErrorNumber.h"
 
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
@@ -56,9 +57,8 @@ void SntpClient::CreateSockets() {
     for (QUdpSocket* socket : {m_clientSocket, m_listenSocket})
         connect(socket, &QUdpSocket::readyRead, this, [this, socket] { ReadDatagrams(socket); });
     // Only the client socket's failures are reported: the listening one is optional.
-    connect(
-        m_clientSocket, &QUdpSocket::errorOccurred, this,
-        [this](QAbstractSocket::SocketError error) { emit socketFailed(this, quint16(error)); });
+    connect(m_clientSocket, &QUdpSocket::errorOccurred, this,
+            [this] { emit socketFailed(this, quint16(LastSocketErrorNumber())); });
 }
 
 void SntpClient::CloseSockets() {
@@ -109,7 +109,9 @@ void SntpClient::ReadDatagrams(QUdpSocket* socket) {
     while (socket->hasPendingDatagrams()) {
         const quint32 receiveTick = m_clock.tick();
         const qint64 receiveMicros = m_micros();
-        const QNetworkDatagram datagram = socket->receiveDatagram();
+        // A reply's first 48 bytes are all it takes; extension fields and a MAC after them are
+        // left unread.
+        const QNetworkDatagram datagram = socket->receiveDatagram(MessageSize);
         if (!m_open)
             continue; // the request has ended: a late reply is ignored
         // One that does not match is dropped and changes nothing: a stray or forged datagram
@@ -123,7 +125,6 @@ void SntpClient::ReadDatagrams(QUdpSocket* socket) {
 }
 
 bool SntpClient::Matches(const QNetworkDatagram& datagram) const {
-    // The datagram was read whole, so a longer one is not cut down to a reply's size.
     const QByteArray& data = datagram.data();
     if (data.size() != MessageSize)
         return false;

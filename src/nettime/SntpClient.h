@@ -31,8 +31,9 @@ public:
 
     // Starts one request and returns; a previous request is abandoned. The outcome, from the
     // event loop, is one of: answerArrived then timeArrived, requestTimedOut, resolveFailed,
-    // receiveFailed; a reply too late to trust ends the request without an event. The time-out
-    // counts from the moment the server's address is known.
+    // receiveFailed; a reply too late to trust ends the request without an event. socketFailed,
+    // with the system's error number, can come besides. The time-out counts from the moment the
+    // server's address is known.
     void requestTime() override;
 
     // Of the last reply that matched: the tick counter's round trip and the 48 bytes.

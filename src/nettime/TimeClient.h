@@ -34,6 +34,7 @@ signals:
     void answerArrived(QObject* sender, quint16 error);
     void timeArrived(QObject* sender, double netTime, quint16 error);
     void requestTimedOut(QObject* sender);
+    // `error`: the low 16 bits of the system's error number of the socket call that failed.
     void socketFailed(QObject* sender, quint16 error);
     void resolveFailed(QObject* sender);
     void receiveFailed(QObject* sender);

@@ -1,6 +1,7 @@
 #include "nettime/TimeProtocolClient.h"
 
 #include "nettime/NetTimeValues.h"
+#include "platform/SocketErrorNumber.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -8,8 +9,17 @@
 using namespace NetTimeValues;
 
 namespace {
+
 constexpr int AnswerSize = 4;
+
+// The ways a connection fails to come about. The server is then as good as silent: no answer
+// comes, and the time-out ends the request.
+bool NotConnected(QAbstractSocket::SocketError error) {
+    return error == QAbstractSocket::ConnectionRefusedError ||
+           error == QAbstractSocket::NetworkError || error == QAbstractSocket::SocketTimeoutError;
 }
+
+} // namespace
 
 TimeProtocolClient::TimeProtocolClient(const Clock& clock, const HostResolver& resolver,
                                        QObject* parent)
@@ -20,6 +30,7 @@ void TimeProtocolClient::Create() {
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &TimeProtocolClient::TimedOut);
+    connect(m_socket, &QTcpSocket::connected, this, [this] { m_connected = true; });
     connect(m_socket, &QTcpSocket::readyRead, this, &TimeProtocolClient::DataAvailable);
     connect(m_socket, &QTcpSocket::disconnected, this, &TimeProtocolClient::Closed);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &TimeProtocolClient::Failed);
@@ -37,6 +48,7 @@ void TimeProtocolClient::requestTime() {
 
 void TimeProtocolClient::ServerFound(const QHostAddress& server) {
     m_done = false;
+    m_connected = false;
     m_connectTick = m_clock.tick();
     m_timer->setInterval(m_timeout);
     m_socket->connectToHost(server, m_hostPort.toUShort());
@@ -50,8 +62,9 @@ void TimeProtocolClient::Finish() {
     m_socket->abort();
 }
 
-// A stream may bring the answer in pieces: it is judged once 4 bytes are there, or when the
-// server closes before that.
+// A stream may bring the answer in pieces: it is read once 4 bytes are there, and only those 4
+// count; anything after them goes with the connection. A server that closes before then has sent
+// less than an answer.
 void TimeProtocolClient::DataAvailable() {
     if (m_done) {
         m_socket->readAll(); // after the outcome nothing counts
@@ -60,12 +73,8 @@ void TimeProtocolClient::DataAvailable() {
     if (m_socket->bytesAvailable() < AnswerSize)
         return;
     const quint32 receiveTick = m_clock.tick();
-    const QByteArray answer = m_socket->readAll();
+    const QByteArray answer = m_socket->read(AnswerSize);
     Finish();
-    if (answer.size() != AnswerSize) {
-        emit receiveFailed(this);
-        return;
-    }
     m_answer = answer;
     m_serverTime = SecondsSince1900(ReadBigEndian32(reinterpret_cast<const uchar*>(answer.data())));
     m_roundTrip = TickDifference(receiveTick, m_connectTick);
@@ -85,15 +94,15 @@ void TimeProtocolClient::Closed() {
 }
 
 void TimeProtocolClient::Failed(QAbstractSocket::SocketError error) {
+    const int number = LastSocketErrorNumber(); // before anything else can change it
     if (error == QAbstractSocket::RemoteHostClosedError) {
         Closed();
         return;
     }
-    if (m_done)
+    if (m_done || (!m_connected && NotConnected(error)))
         return;
-    // A refused connection is reported here at once instead of waiting for the time-out.
     Finish();
-    emit socketFailed(this, quint16(error));
+    emit socketFailed(this, quint16(number));
 }
 
 // The connection is dropped with the time-out: an answer after it is never reported.

@@ -22,8 +22,8 @@ public:
 
     // Starts one request and returns; a previous request is abandoned. The outcome, from the
     // event loop, is one of: answerArrived then timeArrived, requestTimedOut, receiveFailed,
-    // socketFailed, or resolveFailed. The time-out counts from the moment the server's address
-    // is known.
+    // socketFailed (with the system's error number), or resolveFailed. The time-out counts from
+    // the moment the server's address is known; a connection refused or never made waits for it.
     void requestTime() override;
 
     // Of the last request: the answer as sent, the server's time and the round trip.
@@ -45,6 +45,7 @@ private:
     QTcpSocket* m_socket = nullptr;
     QTimer* m_timer = nullptr;
     bool m_done = true;
+    bool m_connected = false;
     quint32 m_connectTick = 0;
     QByteArray m_answer;
     DateTimeValue m_serverTime = 0;

@@ -8,6 +8,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+#include <cerrno>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,8 +35,9 @@ struct Events {
                          [this](QObject*) { names << "resolve"; });
         QObject::connect(&client, &TimeProtocolClient::receiveFailed,
                          [this](QObject*) { names << "receive"; });
-        QObject::connect(&client, &TimeProtocolClient::socketFailed,
-                         [this](QObject*, quint16) { names << "socket"; });
+        QObject::connect(
+            &client, &TimeProtocolClient::socketFailed,
+            [this](QObject*, quint16 error) { names << QString("socket %1").arg(error); });
     }
 };
 
@@ -42,6 +46,25 @@ quint16 FreeTcpPort() {
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
+
+// While it lives, the process can open no more files or sockets.
+struct FileHandlesUsedUp {
+    rlimit saved{};
+    QList<int> taken;
+    FileHandlesUsedUp() {
+        getrlimit(RLIMIT_NOFILE, &saved);
+        rlimit low = saved;
+        low.rlim_cur = 64;
+        setrlimit(RLIMIT_NOFILE, &low);
+        for (int handle; (handle = dup(0)) >= 0;)
+            taken << handle;
+    }
+    ~FileHandlesUsedUp() {
+        for (int handle : taken)
+            close(handle);
+        setrlimit(RLIMIT_NOFILE, &saved);
+    }
+};
 
 } // namespace
 
@@ -52,32 +75,45 @@ class TestTimeProtocolClient : public QObject {
     LoopbackResolver m_resolver; // no network: 127.0.0.1 goes straight to the server
 
 private slots:
-    // The test's server sends `bytes` (one at a time when asked, 50 ms apart) and closes.
+    // The test's server sends `bytes` (one at a time when asked, 50 ms apart) and closes, or
+    // leaves the connection open.
     void answers_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("bytewise");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("timeout");
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<DateTimeValue>("netTime");
         const QStringList data{"data", "ext"};
         const DateTimeValue y2000 = 36526.0;
-        QTest::newRow("2000, 200 ms of delay")
-            << QByteArray("\xBC\x17\xC2\x00", 4) << false << data << y2000 + 100 * MsecDays;
-        QTest::newRow("1968") << QByteArray("\x80\x00\x00\x00", 4) << false << data
+        QTest::newRow("2000, 200 ms of delay") << QByteArray("\xBC\x17\xC2\x00", 4) << false << true
+                                               << Ceiling << data << y2000 + 100 * MsecDays;
+        QTest::newRow("1968") << QByteArray("\x80\x00\x00\x00", 4) << false << true << Ceiling
+                              << data
                               << DateTimeValues::Encode(1968, 1, 20, 3, 14, 8) + 100 * MsecDays;
         QTest::newRow("a second before")
-            << QByteArray("\x7F\xFF\xFF\xFF", 4) << false << data
+            << QByteArray("\x7F\xFF\xFF\xFF", 4) << false << true << Ceiling << data
             << DateTimeValues::Encode(1968, 1, 20, 3, 14, 7) + 100 * MsecDays;
-        QTest::newRow("one byte at a time")
-            << QByteArray("\xBC\x17\xC2\x00", 4) << true << data << y2000 + 100 * MsecDays;
-        QTest::newRow("3 bytes") << QByteArray("\xBC\x17\xC2", 3) << false << QStringList{"receive"}
-                                 << 0.0;
-        QTest::newRow("5 bytes") << QByteArray("\xBC\x17\xC2\x00\x01", 5) << false
+        QTest::newRow("one byte at a time") << QByteArray("\xBC\x17\xC2\x00", 4) << true << true
+                                            << Ceiling << data << y2000 + 100 * MsecDays;
+        QTest::newRow("5 bytes: the first 4 count")
+            << QByteArray("\xBC\x17\xC2\x00\x01", 5) << false << true << Ceiling << data
+            << y2000 + 100 * MsecDays;
+        QTest::newRow("5 bytes, left open") << QByteArray("\xBC\x17\xC2\x00\x01", 5) << false
+                                            << false << Ceiling << data << y2000 + 100 * MsecDays;
+        QTest::newRow("3 bytes, then closed") << QByteArray("\xBC\x17\xC2", 3) << false << true
+                                              << Ceiling << QStringList{"receive"} << 0.0;
+        QTest::newRow("3 bytes, left open: the rest is waited for")
+            << QByteArray("\xBC\x17\xC2", 3) << false << false << 300 << QStringList{"timeout"}
+            << 0.0;
+        QTest::newRow("nothing") << QByteArray() << false << true << Ceiling
                                  << QStringList{"receive"} << 0.0;
-        QTest::newRow("nothing") << QByteArray() << false << QStringList{"receive"} << 0.0;
     }
     void answers() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, bytewise);
+        QFETCH(bool, closes);
+        QFETCH(int, timeout);
         QFETCH(QStringList, events);
         QFETCH(DateTimeValue, netTime);
         QTcpServer server;
@@ -86,7 +122,7 @@ private slots:
         Events seen(client);
         client.setHostAddr("127.0.0.1");
         client.setHostPort(QString::number(server.serverPort()));
-        client.setTimeout(Ceiling);
+        client.setTimeout(timeout);
         client.requestTime();
         QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), Ceiling);
         QTcpSocket* peer = server.nextPendingConnection();
@@ -101,11 +137,14 @@ private slots:
             peer->write(bytes);
             QVERIFY(peer->waitForBytesWritten(Ceiling) || bytes.isEmpty());
         }
-        peer->disconnectFromHost();
+        if (closes)
+            peer->disconnectFromHost();
         QTRY_COMPARE_WITH_TIMEOUT(seen.names, events, Ceiling);
         QVERIFY(qAbs(seen.netTime - netTime) < 0.01 * MsecDays);
-        if (events.size() == 2)
+        if (events.size() == 2) {
             QCOMPARE(client.roundTrip(), 200u);
+            QCOMPARE(client.answer(), bytes.left(4));
+        }
     }
 
     // A server that accepts and never answers: the time-out, and nothing after it.
@@ -127,15 +166,31 @@ private slots:
         QCOMPARE(seen.names, QStringList{"timeout"});
     }
 
-    // A refused connection is a socket error at once, not a wait for the time-out.
+    // A refused connection brings no answer: the request ends with the time-out, not with a
+    // socket error.
     void refused() {
         TimeProtocolClient client(m_clock, m_resolver);
         Events seen(client);
         client.setHostAddr("127.0.0.1");
         client.setHostPort(QString::number(FreeTcpPort()));
-        client.setTimeout(Ceiling * 10);
+        client.setTimeout(300);
         client.requestTime();
-        QTRY_COMPARE_WITH_TIMEOUT(seen.names, QStringList{"socket"}, Ceiling);
+        QTRY_COMPARE_WITH_TIMEOUT(seen.names, QStringList{"timeout"}, Ceiling);
+    }
+
+    // A socket that cannot be made is a socket error, with the system's number for it.
+    void socketErrorNumber() {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        TimeProtocolClient client(m_clock, m_resolver);
+        Events seen(client);
+        client.setHostAddr("127.0.0.1");
+        client.setHostPort(QString::number(server.serverPort()));
+        client.setTimeout(Ceiling);
+        FileHandlesUsedUp usedUp;
+        client.requestTime();
+        QTRY_COMPARE_WITH_TIMEOUT(seen.names, QStringList{QString("socket %1").arg(EMFILE)},
+                                  Ceiling);
     }
 
     void resolveError_data() {

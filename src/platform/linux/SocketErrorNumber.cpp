@@ -1,0 +1,7 @@
+#include "platform/SocketErrorNumber.h"
+
+#include <cerrno>
+
+int LastSocketErrorNumber() {
+    return errno;
+}
