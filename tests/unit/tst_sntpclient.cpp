@@ -10,6 +10,7 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QtTest>
+#include <cerrno>
 
 using namespace NetTimeValues;
 
@@ -18,7 +19,8 @@ namespace {
 constexpr int Ceiling = 20000;
 constexpr double MsecDays = 1.0 / 86400000.0;
 
-enum class Reply { Empty, Short, Long, Huge, PreviousNumber, ForeignPort };
+enum class Reply { Empty, Short, PreviousNumber, ForeignPort };
+enum class Longer { Plain, PreviousNumber, Unsynchronised };
 enum class Unusable { LeapUnsynchronised, ClientMode, KissOfDeath, Stratum16, NoTransmitTime };
 
 // An NTP timestamp of the 1900 era for a date-time.
@@ -228,8 +230,6 @@ private slots:
         QTest::addColumn<Reply>("reply");
         QTest::newRow("0 bytes") << Reply::Empty;
         QTest::newRow("47 bytes") << Reply::Short;
-        QTest::newRow("49 bytes") << Reply::Long;
-        QTest::newRow("65507 bytes") << Reply::Huge;
         QTest::newRow("previous request's number") << Reply::PreviousNumber;
         QTest::newRow("foreign sender port") << Reply::ForeignPort;
     }
@@ -249,12 +249,6 @@ private slots:
         case Reply::Short:
             bad.chop(1);
             break;
-        case Reply::Long:
-            bad.append('\0');
-            break;
-        case Reply::Huge:
-            bad.resize(65507);
-            break;
         case Reply::PreviousNumber:
             WriteLittleEndian32(reinterpret_cast<uchar*>(bad.data()) + 24,
                                 quint32(SntpClient::requestCounter() - 1));
@@ -271,6 +265,67 @@ private slots:
         }
         server.send(valid);
         QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"data", "ext"}), Ceiling);
+    }
+
+    // A reply longer than 48 bytes (extension fields, a MAC) is read as its first 48, which pass
+    // every check of a reply; the 48-byte reply sent after it tells which of the two counted.
+    void longerReply_data() {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<Longer>("kind");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<bool>("longerCounts");
+        const QStringList data{"data", "ext"};
+        const QByteArray mac = QByteArray("\0\0\0\x01", 4) + QByteArray(16, '\x5A');
+        const QByteArray extension = QByteArray("\x01\x04\0\x10", 4) + QByteArray(12, '\0');
+        QTest::newRow("49 bytes") << QByteArray(1, '\0') << Longer::Plain << data << true;
+        QTest::newRow("MAC") << mac << Longer::Plain << data << true;
+        QTest::newRow("extension field and MAC")
+            << extension + mac << Longer::Plain << data << true;
+        QTest::newRow("65507 bytes")
+            << QByteArray(65507 - 48, '\0') << Longer::Plain << data << true;
+        QTest::newRow("MAC, previous request's number")
+            << mac << Longer::PreviousNumber << data << false;
+        QTest::newRow("MAC, unsynchronised server")
+            << mac << Longer::Unsynchronised << QStringList{"receive"} << true;
+    }
+    void longerReply() {
+        QFETCH(QByteArray, tail);
+        QFETCH(Longer, kind);
+        QFETCH(QStringList, events);
+        QFETCH(bool, longerCounts);
+        Responder server;
+        auto sntp = client(server.port(), 10000);
+        Events seen(*sntp);
+        sntp->requestTime();
+        QVERIFY(server.receive());
+        const DateTimeValue longerTime = DateTimeValues::Encode(2026, 12, 16, 12, 0, 0);
+        const DateTimeValue validTime = DateTimeValues::Encode(2026, 12, 16, 13, 0, 0);
+        QByteArray longer = Answer(server.request.data(), longerTime, longerTime);
+        const QByteArray header = longer;
+        if (kind == Longer::PreviousNumber)
+            WriteLittleEndian32(reinterpret_cast<uchar*>(longer.data()) + 24,
+                                quint32(SntpClient::requestCounter() - 1));
+        else if (kind == Longer::Unsynchronised)
+            longer[0] = char(0xE4);
+        server.send(longer + tail);
+        server.send(Answer(server.request.data(), validTime, validTime));
+        QTRY_COMPARE_WITH_TIMEOUT(seen.names, events, Ceiling);
+        QCOMPARE(sntp->lastReply().size(), 48);
+        if (kind == Longer::Plain)
+            QCOMPARE(sntp->lastReply(), header);
+        if (events != QStringList{"receive"})
+            QVERIFY(qAbs(seen.netTime - (longerCounts ? longerTime : validTime)) < 0.01 * MsecDays);
+    }
+
+    // A send that fails reports the system's error number; the request goes on to its time-out.
+    // Port 0 leaves the datagram without an address to go to.
+    void sendFails() {
+        auto sntp = client("0", 300);
+        Events events(*sntp);
+        sntp->requestTime();
+        QTRY_COMPARE_WITH_TIMEOUT(events.names,
+                                  QStringList({QString("socket %1").arg(EDESTADDRREQ), "timeout"}),
+                                  Ceiling);
     }
 
     // A datagram that is not the reply does not hold the time-out off.
