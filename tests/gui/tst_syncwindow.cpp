@@ -12,11 +12,12 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
+#include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QtTest>
+#include <cerrno>
 #include <climits>
 
 namespace {
@@ -178,12 +179,17 @@ private slots:
     void failures_data() {
         QTest::addColumn<bool>("sntp");
         QTest::addColumn<QString>("server");
-        QTest::addColumn<int>("behaviour"); // 0 silent, 1 closed port, 2 three bytes and close
+        // 0 silent, 1 closed port, 2 three bytes and close, 3 a port no datagram can go to
+        QTest::addColumn<int>("behaviour");
         QTest::addColumn<QString>("shown");
         QTest::newRow("unknown host") << true << "nowhere.test" << 0 << "Host name resolve error";
         QTest::newRow("no answer") << true << "127.0.0.1" << 0 << "Time out";
-        QTest::newRow("refused connection") << false << "127.0.0.1" << 1 << "Winsock error #0000";
+        QTest::newRow("refused connection") << false << "127.0.0.1" << 1 << "Time out";
         QTest::newRow("short answer") << false << "127.0.0.1" << 2 << "Receive error";
+        // The system's error number of the failed send, in hexadecimal.
+        QTest::newRow("send fails")
+            << true << "127.0.0.1" << 3
+            << "Winsock error #" + QString("%1").arg(EDESTADDRREQ, 4, 16, QChar('0')).toUpper();
     }
     void failures() {
         QFETCH(bool, sntp);
@@ -202,7 +208,8 @@ private slots:
             peer->write("abc", 3);
             peer->disconnectFromHost();
         });
-        m_window->sntp().setHostPort(QString::number(silentUdp.localPort()));
+        m_window->sntp().setHostPort(behaviour == 3 ? QString("0")
+                                                    : QString::number(silentUdp.localPort()));
         m_window->timeProtocol().setHostPort(QString::number(tcpPort));
         m_settings.internet.use_SNTP = sntp;
         m_settings.internet.server = server;
