@@ -14,7 +14,7 @@ constexpr int AnswerSize = 4;
 
 // The ways a connection fails to come about. The server is then as good as silent: no answer
 // comes, and the time-out ends the request.
-bool NotConnected(QAbstractSocket::SocketError error) {
+bool ConnectionNotMade(QAbstractSocket::SocketError error) {
     return error == QAbstractSocket::ConnectionRefusedError ||
            error == QAbstractSocket::NetworkError || error == QAbstractSocket::SocketTimeoutError;
 }
@@ -99,7 +99,7 @@ void TimeProtocolClient::Failed(QAbstractSocket::SocketError error) {
         Closed();
         return;
     }
-    if (m_done || (!m_connected && NotConnected(error)))
+    if (m_done || (!m_connected && ConnectionNotMade(error)))
         return;
     Finish();
     emit socketFailed(this, quint16(number));
