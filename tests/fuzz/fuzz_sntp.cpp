@@ -6,8 +6,8 @@
 #include "util/DateTimeValue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Anything but a whole reply is dropped before it is read.
-    if (size != size_t(SntpReply::Size))
+    // The client reads the first 48 bytes of a datagram; fewer than that is no reply.
+    if (size < size_t(SntpReply::Size))
         return 0;
     (void)SntpReply::EchoedNumber(data);
     if (!SntpReply::CarriesTime(data))

@@ -1,11 +1,11 @@
-// The time protocol's answer: four bytes that the server sends before it closes.
+// The time protocol's answer: the four bytes that the server sends before it closes.
 #include "FuzzInput.h"
 #include "nettime/NetTimeValues.h"
 #include "util/DateTimeValue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // A shorter or longer answer is a receive error.
-    if (size != 4)
+    // The first 4 bytes are the answer; fewer than that is a receive error.
+    if (size < 4)
         return 0;
     const DateTimeValue serverTime =
         NetTimeValues::SecondsSince1900(NetTimeValues::ReadBigEndian32(data));
