@@ -5,6 +5,7 @@
 #include "info/LinkOpener.h"
 
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -28,19 +29,32 @@ AboutBox::AboutBox(const QString& mail, const QString& site, Shell& shell, QWidg
     big.setPointSizeF(big.pointSizeF() * 1.6);
     product->setFont(big);
     text->addWidget(product);
-    text->addWidget(addLabel(QStringLiteral("Version"),
-                             tr("Version %1").arg(QLatin1String(HORVEL_VERSION_FULL))));
+    QLabel* version =
+        addLabel(QStringLiteral("Version"), tr("Version: ") + QLatin1String(HORVEL_VERSION_FULL));
+    version->setToolTip(tr("Horvel version"));
+    text->addWidget(version);
+    text->addWidget(addSeparator());
+    text->addWidget(addLabel(QStringLiteral("MailLeadIn"),
+                             tr("For comments and bug reports, please write to:")));
+    LinkLabel* mailLink =
+        addLink(QStringLiteral("MailLink"), QUrl(QStringLiteral("mailto:") + mail), mail,
+                tr("Mail the author"));
+    mailLink->setToolTip(tr("Click to mail to..."));
+    text->addWidget(mailLink);
     text->addSpacing(8);
+    text->addWidget(
+        addLabel(QStringLiteral("SiteLeadIn"), tr("Download the latest version here:")));
+    LinkLabel* siteLink =
+        addLink(QStringLiteral("SiteLink"), QUrl(site, QUrl::StrictMode), site, tr("Web site"));
+    siteLink->setToolTip(tr("Click to open web-site..."));
+    text->addWidget(siteLink);
+    text->addWidget(addSeparator());
     QLabel* legal = addLabel(QStringLiteral("Copyright"),
                              tr("Copyright © 2026 the Horvel developers.\nFree software under the "
                                 "GNU GPL, version 3 or later; no warranty."));
     legal->setWordWrap(true);
     text->addWidget(legal);
-    text->addSpacing(8);
-    text->addWidget(addLink(QStringLiteral("MailLink"), QUrl(QStringLiteral("mailto:") + mail),
-                            mail, tr("Mail the author")));
-    text->addWidget(
-        addLink(QStringLiteral("SiteLink"), QUrl(site, QUrl::StrictMode), site, tr("Web site")));
+    text->addWidget(addSeparator());
     text->addStretch();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -61,6 +75,12 @@ QLabel* AboutBox::addLabel(const QString& name, const QString& text) {
     auto* label = new QLabel(text, this);
     label->setObjectName(name);
     return label;
+}
+
+QFrame* AboutBox::addSeparator() {
+    auto* line = new QFrame(this);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    return line;
 }
 
 LinkLabel* AboutBox::addLink(const QString& name, const QUrl& url, const QString& text,

@@ -3,11 +3,12 @@
 #include <QDialog>
 
 class LinkLabel;
+class QFrame;
 class QLabel;
 class Shell;
 
-// The About box: the program's name and version, its legal notice and the author's mail and web
-// addresses, which open through the desktop. OK and Esc close it.
+// The About box: the program's name and version, the author's mail and web addresses, which open
+// through the desktop, and the legal notice. OK and Esc close it.
 class AboutBox : public QDialog {
     Q_OBJECT
 
@@ -17,6 +18,7 @@ public:
 
 private:
     QLabel* addLabel(const QString& name, const QString& text);
+    QFrame* addSeparator();
     LinkLabel* addLink(const QString& name, const QUrl& url, const QString& text,
                        const QString& accessibleName);
 

@@ -47,32 +47,28 @@ void ProgramInfo::CheckForNewVersion() {
 }
 
 void ProgramInfo::ShowResult(UpdateChecker::Result result) {
-    const QString caption = tr("Update checker");
     switch (result) {
-    case UpdateChecker::Result::Newer: {
-        QMessageBox ask(QMessageBox::Question, caption,
-                        tr("A new version is available. Visit the web site to download it?"),
-                        QMessageBox::Yes | QMessageBox::No);
-        ask.setDefaultButton(QMessageBox::Yes);
-        if (ask.exec() == QMessageBox::Yes)
-            OpenLink(m_shell, QUrl(m_settings.AuthorSite, QUrl::StrictMode));
+    case UpdateChecker::Result::Newer:
+        Tell(
+            tr("Download a newer version of Horvel from the web site %1. Click OK to open browser.")
+                .arg(m_settings.AuthorSite));
+        // However the message was closed: OK is its only button.
+        OpenLink(m_shell, QUrl(m_settings.AuthorSite, QUrl::StrictMode));
         return;
-    }
     case UpdateChecker::Result::Latest:
-        QMessageBox(QMessageBox::Information, caption, tr("You have the latest version."),
-                    QMessageBox::Ok)
-            .exec();
+    case UpdateChecker::Result::Unreadable:
+        Tell(tr("No newer version available yet."));
+        return;
+    case UpdateChecker::Result::NoVersion:
+        Tell(tr("Internal server error. Please, retry later."));
         return;
     case UpdateChecker::Result::Unreachable:
-        QMessageBox(QMessageBox::Warning, caption,
-                    tr("Unable to check for a new version. Please try again later."),
-                    QMessageBox::Ok)
-            .exec();
-        return;
-    case UpdateChecker::Result::Unreadable:
-        QMessageBox(QMessageBox::Warning, caption,
-                    tr("The server sent an answer that could not be read."), QMessageBox::Ok)
-            .exec();
+        Tell(tr("Error connecting to host. Make sure the Internet connection is available and try "
+                "again."));
         return;
     }
+}
+
+void ProgramInfo::Tell(const QString& message) {
+    QMessageBox(QMessageBox::Information, tr("Update checker"), message, QMessageBox::Ok).exec();
 }

@@ -18,12 +18,14 @@ public:
     void ShowAbout();
     // Whether there is a server to ask.
     bool canCheckForNewVersion() const;
-    // Asks the server with the waiting panel up, then tells the user what came of it; a newer
-    // version offers to open the web site.
+    // Asks the server with the waiting panel up, then tells the user what came of it; after the
+    // message of a newer version the web site opens.
     void CheckForNewVersion();
 
 private:
     void ShowResult(UpdateChecker::Result result);
+    // A message box of the update check: information icon, OK only.
+    static void Tell(const QString& message);
 
     const GeneralSettings& m_settings;
     Shell& m_shell;

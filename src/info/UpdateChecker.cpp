@@ -110,6 +110,9 @@ void UpdateChecker::onFinished() {
     case VersionAnswer::Unreadable:
         end(Result::Unreadable);
         break;
+    case VersionAnswer::NoVersion:
+        end(Result::NoVersion);
+        break;
     }
 }
 

@@ -19,7 +19,8 @@ public:
         Newer,       // the server has a later build
         Latest,      // ours is the latest build
         Unreachable, // no answer: network error, time-out, a status other than 200, too long
-        Unreadable,  // an answer that is not a version
+        Unreadable,  // an answer with points that is not a version
+        NoVersion,   // an empty answer, or one without a point
     };
     Q_ENUM(Result)
 

@@ -4,8 +4,8 @@
 
 class BusyIndicator;
 
-// "Checking for a new version...": up while the update check waits for the server. It has no
-// close box; Esc cancels the check, and the check's end closes it.
+// "Waiting for connection...": a borderless panel on top while the update check waits for the
+// server. Esc cancels the check, and the check's end closes it.
 class UpdateWaitPanel : public QDialog {
     Q_OBJECT
 

@@ -21,10 +21,12 @@ std::optional<quint32> BuildNumber(const QByteArray& version) {
 } // namespace
 
 VersionAnswer CompareBuildNumber(const QByteArray& ours, const QByteArray& answer) {
+    QByteArray cleaned = answer;
+    cleaned.removeIf([](char c) { return c == '\r' || c == '\n'; });
+    if (!cleaned.contains('.'))
+        return VersionAnswer::NoVersion;
     const std::optional<quint32> mine = BuildNumber(ours);
-    const qsizetype lineEnd = answer.indexOf('\n');
-    const QByteArray firstLine = lineEnd < 0 ? answer : answer.left(lineEnd);
-    const std::optional<quint32> theirs = BuildNumber(firstLine.trimmed());
+    const std::optional<quint32> theirs = BuildNumber(cleaned.trimmed());
     if (!mine || !theirs)
         return VersionAnswer::Unreadable;
     return *theirs > *mine ? VersionAnswer::Newer : VersionAnswer::NotNewer;

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QtTest>
 
@@ -24,10 +25,13 @@ private slots:
         QCOMPARE(about.windowTitle(), QString("About"));
         QCOMPARE(label(about, "ProductName")->text(), QString("Horvel"));
         const QString version = label(about, "Version")->text();
-        QCOMPARE(version, QString("Version ") + HORVEL_VERSION_FULL);
+        QCOMPARE(version, QString("Version: ") + HORVEL_VERSION_FULL);
         QVERIFY2(
-            QRegularExpression("^Version \\d+\\.\\d+\\.\\d+\\.\\d+$").match(version).hasMatch(),
+            QRegularExpression("^Version: \\d+\\.\\d+\\.\\d+\\.\\d+$").match(version).hasMatch(),
             qPrintable(version));
+        QCOMPARE(label(about, "MailLeadIn")->text(),
+                 QString("For comments and bug reports, please write to:"));
+        QCOMPARE(label(about, "SiteLeadIn")->text(), QString("Download the latest version here:"));
         QVERIFY(label(about, "Copyright")->text().contains("GNU GPL, version 3 or later"));
         QCOMPARE(label(about, "ProgramIcon")->pixmap().size(), QSize(96, 220));
         QVERIFY(label(about, "MailLink")->text().contains(">horvel@example.org</a>"));
@@ -39,12 +43,48 @@ private slots:
         }
     }
 
+    // Each lead-in stands above its address; the legal notice comes last.
+    void order() {
+        RecordingShell shell;
+        AboutBox about("horvel@example.org", "https://horvel.example.org/", shell);
+        about.layout()->activate();
+        int above = -1;
+        for (const char* name :
+             {"Version", "MailLeadIn", "MailLink", "SiteLeadIn", "SiteLink", "Copyright"}) {
+            const int top = label(about, name)->geometry().top();
+            QVERIFY2(top > above, name);
+            above = top;
+        }
+    }
+
+    void hints_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("version") << "Version"
+                                 << "Horvel version";
+        QTest::newRow("mail") << "MailLink"
+                              << "Click to mail to...";
+        QTest::newRow("site") << "SiteLink"
+                              << "Click to open web-site...";
+    }
+    void hints() {
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        RecordingShell shell;
+        const AboutBox about("horvel@example.org", "https://horvel.example.org/", shell);
+        QLabel* shown = about.findChild<QLabel*>(name);
+        QVERIFY(shown);
+        QCOMPARE(shown->toolTip(), hint);
+    }
+
     // Screen readers read what the box says, not a name put over it; the picture has a name.
     void textsReadAsThemselves_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("product") << "ProductName";
         QTest::newRow("version") << "Version";
         QTest::newRow("legal notice") << "Copyright";
+        QTest::newRow("mail lead-in") << "MailLeadIn";
+        QTest::newRow("site lead-in") << "SiteLeadIn";
     }
     void textsReadAsThemselves() {
         QFETCH(QString, name);

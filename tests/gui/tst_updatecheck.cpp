@@ -10,15 +10,17 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QtTest>
 
 namespace {
 
 const QString Path = "products/Horvel/update.php3";
 
-// Our version with its build number moved by `by`.
-QByteArray OurBuildPlus(int by) {
+// Our version with its build number moved by `by`, and its first number by `majorBy`.
+QByteArray OurBuildPlus(int by, int majorBy = 0) {
     QList<QByteArray> fields = QByteArray(HORVEL_VERSION_FULL).split('.');
+    fields[0] = QByteArray::number(fields[0].toInt() + majorBy);
     fields[3] = QByteArray::number(fields[3].toInt() + by);
     return fields.join('.') + "\r\n";
 }
@@ -39,42 +41,77 @@ void OnMessageBox(QObject* context, std::function<void(QMessageBox&)> act) {
     look->start(20);
 }
 
+// Whether a waiting panel is still on the screen.
+bool PanelShown() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](QWidget* window) {
+        return qobject_cast<UpdateWaitPanel*>(window) && window->isVisible();
+    });
+}
+
+// A port on 127.0.0.1 that nothing listens on.
+quint16 ClosedPort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost))
+        return 0;
+    return probe.serverPort();
+}
+
 } // namespace
 
 // "Check for new version...": the waiting panel, the message that follows, and the web site
-// opened on Yes, against busybox's web server on 127.0.0.1.
+// opened after the message of a newer version, against busybox's web server on 127.0.0.1.
 class TestUpdateCheck : public QObject {
     Q_OBJECT
 
 private slots:
     void messages_data() {
-        QTest::addColumn<QByteArray>("answer"); // none: the file is missing
+        QTest::addColumn<QString>("server"); // "file", "no file" (not found), "refused"
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("closeKey"); // 0: a click on OK
         QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("button");
         QTest::addColumn<bool>("siteOpened");
-        const QString newer = "A new version is available. Visit the web site to download it?";
-        QTest::newRow("newer, Yes") << OurBuildPlus(1) << newer << int(QMessageBox::Yes) << true;
-        QTest::newRow("newer, No") << OurBuildPlus(1) << newer << int(QMessageBox::No) << false;
-        QTest::newRow("latest") << OurBuildPlus(0) << "You have the latest version."
-                                << int(QMessageBox::Ok) << false;
-        QTest::newRow("not found")
-            << QByteArray() << "Unable to check for a new version. Please try again later."
-            << int(QMessageBox::Ok) << false;
-        QTest::newRow("unreadable")
-            << QByteArray("Horvel 2") << "The server sent an answer that could not be read."
-            << int(QMessageBox::Ok) << false;
+        const QString site = "https://horvel.example.org/download";
+        const QString newer = "Download a newer version of Horvel from the web site " + site +
+                              ". Click OK to open browser.";
+        const QString notNewer = "No newer version available yet.";
+        const QString serverError = "Internal server error. Please, retry later.";
+        const QString noConnection = "Error connecting to host. Make sure the Internet "
+                                     "connection is available and try again.";
+        QTest::newRow("newer, OK") << "file" << OurBuildPlus(1) << 0 << newer << true;
+        QTest::newRow("newer, Esc")
+            << "file" << OurBuildPlus(1) << int(Qt::Key_Escape) << newer << true;
+        QTest::newRow("same") << "file" << OurBuildPlus(0) << 0 << notNewer << false;
+        // Only the build number counts.
+        QTest::newRow("later version, same build")
+            << "file" << OurBuildPlus(0, 1) << 0 << notNewer << false;
+        QTest::newRow("no readable version")
+            << "file" << QByteArray("Horvel 2.6") << 0 << notNewer << false;
+        QTest::newRow("empty") << "file" << QByteArray() << 0 << serverError << false;
+        QTest::newRow("no point") << "file" << QByteArray("Horvel 2\r\n") << 0 << serverError
+                                  << false;
+        QTest::newRow("CR LF inside")
+            << "file" << OurBuildPlus(1).insert(2, "\r\n") << 0 << newer << true;
+        QTest::newRow("not found") << "no file" << QByteArray() << 0 << noConnection << false;
+        QTest::newRow("connection refused")
+            << "refused" << QByteArray() << 0 << noConnection << false;
     }
     void messages() {
+        QFETCH(QString, server);
         QFETCH(QByteArray, answer);
+        QFETCH(int, closeKey);
         QFETCH(QString, message);
-        QFETCH(int, button);
         QFETCH(bool, siteOpened);
         LoopbackHttpd httpd;
-        if (!answer.isEmpty())
-            httpd.putFile(Path, answer);
-        httpd.start("/products:horvel:pa55word");
         Settings settings;
-        settings.general.UpdateServer = httpd.server();
+        if (server == "refused") {
+            settings.general.UpdateServer = QString("127.0.0.1:%1").arg(ClosedPort());
+        } else {
+            if (server == "file")
+                httpd.putFile(Path, answer);
+            httpd.start("/products:horvel:pa55word");
+            settings.general.UpdateServer = httpd.server();
+        }
         settings.general.UpdateUser = "horvel";
         settings.general.UpdatePassword = "pa55word";
         settings.general.AuthorSite = "https://horvel.example.org/download";
@@ -84,9 +121,17 @@ private slots:
         QString shown;
         QObject scope;
         OnMessageBox(&scope, [&](QMessageBox& box) {
+            QVERIFY(!PanelShown());
             QCOMPARE(box.windowTitle(), QString("Update checker"));
+            QCOMPARE(box.icon(), QMessageBox::Information);
+            QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            // The browser waits for the message to close.
+            QVERIFY(shell.opened.isEmpty());
             shown = box.text();
-            box.button(QMessageBox::StandardButton(button))->click();
+            if (closeKey == 0)
+                box.button(QMessageBox::Ok)->click();
+            else
+                QTest::keyClick(&box, Qt::Key(closeKey));
         });
         info.CheckForNewVersion();
         QCOMPARE(shown, message);
@@ -94,8 +139,8 @@ private slots:
                  siteOpened ? QList<QUrl>{QUrl(settings.general.AuthorSite)} : QList<QUrl>{});
     }
 
-    // The panel while the server keeps silent: no close box, its ring turning; Esc cancels the
-    // check and no message follows.
+    // The panel while the server keeps silent: borderless and on top, its ring turning; Esc
+    // cancels the check and no message follows.
     void escCancels() {
         LoopbackHttpd httpd;
         httpd.putFile(Path, "sleep 60\n");
@@ -109,8 +154,11 @@ private slots:
         OnMessageBox(&scope, [&](QMessageBox&) { messageShown = true; });
         WhenModal<UpdateWaitPanel>(this, [](UpdateWaitPanel& panel) {
             QCOMPARE(panel.windowTitle(), QString("Update checker"));
+            QVERIFY(panel.isVisible());
+            QVERIFY(panel.windowFlags() & Qt::FramelessWindowHint);
+            QVERIFY(panel.windowFlags() & Qt::WindowStaysOnTopHint);
             QVERIFY(!(panel.windowFlags() & Qt::WindowCloseButtonHint));
-            QCOMPARE(panel.findChild<QLabel*>()->text(), QString("Checking for a new version..."));
+            QCOMPARE(panel.findChild<QLabel*>()->text(), QString("Waiting for connection..."));
             const int step = panel.indicator().step();
             QTRY_VERIFY_WITH_TIMEOUT(panel.indicator().step() != step, 20000);
             QTest::keyClick(&panel, Qt::Key_Escape);

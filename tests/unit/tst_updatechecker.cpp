@@ -52,7 +52,10 @@ private slots:
         QTest::newRow("newer") << QByteArray("2.5.0.230\r\n") << R::Newer;
         QTest::newRow("later version, smaller build") << QByteArray("3.0.0.100") << R::Latest;
         QTest::newRow("same") << QByteArray("2.5.0.212\n") << R::Latest;
-        QTest::newRow("empty") << QByteArray() << R::Unreadable;
+        QTest::newRow("CR LF inside") << QByteArray("2.5.0.2\r\n30\r\n") << R::Newer;
+        QTest::newRow("fewer than four numbers") << QByteArray("2.6") << R::Unreadable;
+        QTest::newRow("empty") << QByteArray() << R::NoVersion;
+        QTest::newRow("no point") << QByteArray("Horvel\r\n") << R::NoVersion;
         QTest::newRow("binary") << binary << R::Unreadable;
         QTest::newRow("300 fields") << fields300 << R::Unreadable;
         QTest::newRow("largest allowed")

@@ -2,7 +2,8 @@
 
 #include <QtTest>
 
-// The update server's answer against our version: only the fourth number, the build, counts.
+// The update server's answer against our version: line breaks dropped, then only the fourth
+// number, the build, counts; an answer without a point is no version at all.
 class TestVersionCompare : public QObject {
     Q_OBJECT
 
@@ -14,6 +15,7 @@ private slots:
         const int newer = int(VersionAnswer::Newer);
         const int notNewer = int(VersionAnswer::NotNewer);
         const int unreadable = int(VersionAnswer::Unreadable);
+        const int noVersion = int(VersionAnswer::NoVersion);
         QByteArray fields300 = "1";
         for (int i = 1; i < 300; ++i)
             fields300 += ".1";
@@ -25,13 +27,18 @@ private slots:
             << QByteArray("2.5.0.212") << QByteArray("2.5.0.212\n") << notNewer;
         QTest::newRow("blanks around")
             << QByteArray("2.5.0.212") << QByteArray("  2.5.0.213 \n") << newer;
-        QTest::newRow("first line only")
-            << QByteArray("2.5.0.212") << QByteArray("2.5.0.1\n9.9.9.999\n") << notNewer;
+        QTest::newRow("CR and LF inside dropped")
+            << QByteArray("2.5.0.212") << QByteArray("2.5.\r\n0.2\n3\r0\r\n") << newer;
+        QTest::newRow("two lines run together")
+            << QByteArray("2.5.0.212") << QByteArray("2.5.0.1\n9.9.9.999\n") << unreadable;
         QTest::newRow("no fourth number")
             << QByteArray("2.5.0.212") << QByteArray("2.6") << unreadable;
-        QTest::newRow("empty") << QByteArray("2.5.0.212") << QByteArray() << unreadable;
-        QTest::newRow("no point") << QByteArray("2.5.0.212") << QByteArray("no point")
-                                  << unreadable;
+        QTest::newRow("empty") << QByteArray("2.5.0.212") << QByteArray() << noVersion;
+        QTest::newRow("line breaks only")
+            << QByteArray("2.5.0.212") << QByteArray("\r\n\r\n") << noVersion;
+        QTest::newRow("no point") << QByteArray("2.5.0.212") << QByteArray("no point") << noVersion;
+        QTest::newRow("digits, no point")
+            << QByteArray("2.5.0.212") << QByteArray("2500230\r\n") << noVersion;
         QTest::newRow("300 fields") << QByteArray("2.5.0.212") << fields300 << unreadable;
         QTest::newRow("five fields")
             << QByteArray("2.5.0.212") << QByteArray("2.5.0.230.1") << unreadable;
