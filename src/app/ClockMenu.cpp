@@ -28,8 +28,6 @@ ClockMenu::ClockMenu(const CommandTable& commands, QWidget* parent) : QMenu(pare
             menu->addSeparator();
         QAction* action = commands.action(row.id);
         menu->addAction(action);
-        if (row.columnBreak)
-            action->setProperty("columnBreak", true);
         if (row.isDefault)
             menu->setDefaultAction(action);
     }

@@ -18,7 +18,6 @@ struct Row {
     Row& byDefault() { return info.isDefault = true, *this; }
     Row& guarded() { return info.guarded = true, *this; }
     Row& minutes(int m) { return info.minutes = m, *this; }
-    Row& columnBreak() { return info.columnBreak = true, *this; }
     Row& icon(const char* name) { return info.icon = name, *this; }
     Row& shortcut(const char* keys) { return info.shortcut = keys, *this; }
     Row& toolTip(const char* text) { return info.toolTip = text, *this; }
@@ -57,10 +56,11 @@ const std::vector<CommandInfo>& CommandTable::rows() {
             .minutes(15)
             .hotkey(9, "15 min:"),
         Row(C::Quick20, "N251", "20 min").in(S::QuickReminder).minutes(20).hotkey(10, "20 min:"),
+        // A menu here has one column: a separator stands where the second would begin.
         Row(C::Quick30, "N301", "30 min")
             .in(S::QuickReminder)
+            .separated()
             .minutes(30)
-            .columnBreak()
             .hotkey(11, "30 min:"),
         Row(C::Quick45, "N451", "45 min").in(S::QuickReminder).minutes(45).hotkey(12, "45 min:"),
         Row(C::Quick60, "N1hour1", "1 &hour")

@@ -48,10 +48,9 @@ struct CommandInfo {
     Submenu submenu = Submenu::None;
     bool separatorBefore = false; // in its own menu
     bool checkable = false;
-    bool isDefault = false; // shown in bold; what a double click on the clock runs
-    bool guarded = false;   // dropped while a dialog opened from the clock is up
-    int minutes = 0;        // a quick reminder's tag; 59 stands for one hour
-    bool columnBreak = false;
+    bool isDefault = false;     // shown in bold; what a double click on the clock runs
+    bool guarded = false;       // dropped while a dialog opened from the clock is up
+    int minutes = 0;            // a quick reminder's tag; 59 stands for one hour
     const char* icon = nullptr; // in :/icons/menu/
     const char* shortcut = nullptr;
     const char* toolTip = nullptr;

@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
 
     PrepareWindowSystem();
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Horvel"));
+    // No display name: Qt would append it to every window's title on X11.
     QApplication::setQuitOnLastWindowClosed(false);
 
     Platform platform = createPlatform();

@@ -10,7 +10,9 @@ struct Template {
     bool separatorBefore = false;
 };
 
-// Captions show what each format gives on 1 August 2000 at 14:00:56 in an English locale.
+// Captions show what each format gives on 1 August 2000 at 14:00:56 in an English locale. A menu
+// here has one column: a separator stands where a second would start (the 24-hour templates,
+// "Mon", "Aug").
 const Template QuickTemplates[] = {
     {"02:00 PM  Aug 1, 2000  Mon", "t mmm d, yyy  ddd"},
     {"02:00 PM  August 1, Monday", "t mmmm d, dddd"},
@@ -18,7 +20,7 @@ const Template QuickTemplates[] = {
     {"02:00:56 PM  Aug 1, 2000  Mon", "tt mmm d, yyy  ddd"},
     {"02:00:56 PM  August 1, Monday", "tt mmmm d, dddd"},
     {"02:00:56 PM  08/01/2000  Mon", "tt mm/dd/yyy  ddd"},
-    {"14:00  Aug 1, 2000  Mon", "hh:mm  mmm d, yyy  ddd"},
+    {"14:00  Aug 1, 2000  Mon", "hh:mm  mmm d, yyy  ddd", true},
     {"14:00  August 1, Monday", "hh:mm  mmmm d, dddd"},
     {"14:00  08/01/2000  Mon", "hh:mm  mm/dd/yyy  ddd"},
     {"14:00:56  Aug 1, 2000  Mon", "hh:mm:ss  mmm d, yyy  ddd"},

@@ -112,6 +112,8 @@ void TimersWindow::buildMenu(const std::vector<QuickReminderItem>& quickReminder
     m_quickReminders = m_menu->addMenu(QStringLiteral("Quick reminders"));
     m_quickReminders->setObjectName(QStringLiteral("Quickreminder1"));
     for (const QuickReminderItem& item : quickReminders) {
+        if (item.separatorBefore)
+            m_quickReminders->addSeparator();
         QAction* action = m_quickReminders->addAction(item.caption);
         action->setObjectName(item.name);
         if (item.minutes == 0)

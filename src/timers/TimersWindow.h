@@ -20,6 +20,7 @@ struct QuickReminderItem {
     QString name;    // the action's object name
     QString caption; // as the menu shows it
     int minutes = 0; // its length, 59 standing for an hour; 0 for the item that opens the editor
+    bool separatorBefore = false;
 };
 
 // The timers window ("Timers"): a view of the timers, one line each with its state, time and

@@ -9,7 +9,7 @@ class TestClockMenu : public QObject {
     Q_OBJECT
 
     // One line per item: "caption|flags", submenu items indented by two blanks. Flags: c check
-    // item, d default, i picture, x enabled, t<n> tag, b column break, k<shortcut>.
+    // item, d default, i picture, x enabled, t<n> tag, k<shortcut>.
     static void describe(const QMenu* menu, const QString& indent, QStringList& out) {
         for (QAction* a : menu->actions()) {
             if (a->isSeparator()) {
@@ -27,8 +27,6 @@ class TestClockMenu : public QObject {
                 flags += 'x';
             if (a->data().isValid())
                 flags += 't' + a->data().toString();
-            if (a->property("columnBreak").toBool())
-                flags += 'b';
             if (!a->shortcut().isEmpty())
                 flags += 'k' + a->shortcut().toString();
             out << indent + a->text() + '|' + flags;
@@ -59,7 +57,8 @@ private slots:
             "  1&0 min|t10",
             "  &15 min|t15",
             "  20 min|t20",
-            "  30 min|t30b",
+            "  -", // where a second column would start
+            "  30 min|t30",
             "  45 min|t45",
             "  1 &hour|t59",
             "  &Custom...|",

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,6 +13,8 @@ private slots:
     void insertAtCursor_data();
     void insertAtCursor();
     void items();
+    void layout_data();
+    void layout();
     void quickTemplateReplacesTheBox();
     void pieceAddsToTheComboEditor();
 
@@ -75,6 +78,56 @@ void TestFormatTemplateMenu::items() {
     QCOMPARE(find(menu, QStringLiteral("14:00:56  08/01/2000  Mon"))->data().toString(),
              QStringLiteral("hh:mm:ss  mm/dd/yyy  ddd"));
     QCOMPARE(find(menu, QStringLiteral("1999"))->data().toString(), QStringLiteral("yyy"));
+}
+
+// Each submenu in one column, a separator where a second column would start ("14:00", "Mon",
+// "Aug") and before the 24-hour times.
+void TestFormatTemplateMenu::layout_data() {
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("quick templates") << QStringList{"Quick templates"}
+                                     << QStringList{"02:00 PM  Aug 1, 2000  Mon",
+                                                    "02:00 PM  August 1, Monday",
+                                                    "02:00 PM  08/01/2000  Mon",
+                                                    "02:00:56 PM  Aug 1, 2000  Mon",
+                                                    "02:00:56 PM  August 1, Monday",
+                                                    "02:00:56 PM  08/01/2000  Mon",
+                                                    "-",
+                                                    "14:00  Aug 1, 2000  Mon",
+                                                    "14:00  August 1, Monday",
+                                                    "14:00  08/01/2000  Mon",
+                                                    "14:00:56  Aug 1, 2000  Mon",
+                                                    "14:00:56  August 1, Monday",
+                                                    "14:00:56  08/01/2000  Mon"};
+    QTest::newRow("day") << QStringList{"Date only", "Day"}
+                         << QStringList{"1", "01", "-", "Mon", "Monday"};
+    QTest::newRow("month") << QStringList{"Date only", "Month"}
+                           << QStringList{"8", "08", "-", "Aug", "August"};
+    QTest::newRow("year") << QStringList{"Date only", "Year"} << QStringList{"99", "1999"};
+    QTest::newRow("time") << QStringList{"Time only"}
+                          << QStringList{"02:00 PM", "02:00:56 PM", "-", "14:00", "14:00:56"};
+}
+
+void TestFormatTemplateMenu::layout() {
+    QFETCH(QStringList, path);
+    QFETCH(QStringList, items);
+
+    QLineEdit edit;
+    FormatTemplateMenu top(&edit);
+    QMenu* menu = &top;
+    for (const QString& caption : path) {
+        QMenu* sub = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->menu() && action->text() == caption)
+                sub = action->menu();
+        QVERIFY2(sub, qPrintable(caption));
+        menu = sub;
+    }
+    QStringList found;
+    for (QAction* action : menu->actions())
+        found << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(found, items);
 }
 
 void TestFormatTemplateMenu::quickTemplateReplacesTheBox() {

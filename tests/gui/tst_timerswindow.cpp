@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -46,7 +47,7 @@ TimerRec timer(int mode, int running, double value, DateTimeValue startedAt) {
 std::vector<QuickReminderItem> quickReminders() {
     return {{"Fiveminutes1", "5 min", 5},   {"N10minutes1", "1&0 min", 10},
             {"N15minutes1", "&15 min", 15}, {"N251", "20 min", 20},
-            {"N301", "30 min", 30},         {"N451", "45 min", 45},
+            {"N301", "30 min", 30, true},   {"N451", "45 min", 45},
             {"N1hour1", "1 &hour", 59},     {"Custom1", "&Custom...", 0}};
 }
 
@@ -377,6 +378,16 @@ private slots:
         QCOMPARE(m_timers->at(0).InitialValue, 1.0 / 24);
         QCOMPARE(m_timers->at(0).Running, 1);
         QVERIFY(w.isVisible());
+    }
+
+    // The quick reminders in one column, a separator where the second would start.
+    void quickReminderItems() {
+        TimersWindow& w = open();
+        QStringList items;
+        for (QAction* a : w.findChild<QMenu*>("Quickreminder1")->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(items, (QStringList{"5 min", "1&0 min", "&15 min", "20 min", "-", "30 min",
+                                     "45 min", "1 &hour", "&Custom..."}));
     }
 
     void quickHour() {
