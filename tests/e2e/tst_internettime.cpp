@@ -9,8 +9,8 @@
 namespace {
 
 constexpr int CapSysTime = 25;
-// The window manager's title may carry the program's name after the caption.
-const QString ErrorBox = QStringLiteral("Error.*");
+// The error box's caption, as the window manager reads it.
+const QString ErrorBox = QStringLiteral("Error");
 
 // Whether this process could ever gain the right to set the clock.
 bool MayEverSetTheClock() {
@@ -68,7 +68,9 @@ class TestInternetTime : public QObject {
         const QByteArray logged = log.readAll();
         QVERIFY2(logged.contains("The system clock could not be set: system error 1"),
                  logged.constData());
-        QVERIFY(display.run("xdotool", {"search", "--name", ErrorBox, "windowactivate", "--sync"})
+        QVERIFY(display
+                    .run("xdotool",
+                         {"search", "--name", "^" + ErrorBox + "$", "windowactivate", "--sync"})
                     .ok());
         QVERIFY(display.run("xdotool", {"key", "Return"}).ok());
         QVERIFY(XDisplay::waitFor(
