@@ -100,11 +100,20 @@ QRegion CoveringRegion(const QImage& source, qreal scale) {
     QImage units(int(std::ceil(mask.width() / scale)), int(std::ceil(mask.height() / scale)),
                  QImage::Format_RGB16);
     units.fill(0);
+    // Every unit a pixel overlaps: the window system rounds the units' edges either way.
+    const auto first = [scale](int pixel) { return int(pixel / scale); };
+    const auto last = [scale, &units](int pixel, int count) {
+        return std::min(count - 1, int(std::ceil((pixel + 1) / scale)) - 1);
+    };
     for (int y = 0; y < mask.height(); ++y) {
         const quint16* row = Line(mask, y);
-        auto* out = reinterpret_cast<quint16*>(units.scanLine(int(y / scale)));
-        for (int x = 0; x < mask.width(); ++x)
-            out[int(x / scale)] |= row[x];
+        for (int v = first(y); v <= last(y, units.height()); ++v) {
+            auto* out = reinterpret_cast<quint16*>(units.scanLine(v));
+            for (int x = 0; x < mask.width(); ++x)
+                if (row[x] != 0)
+                    for (int u = first(x); u <= last(x, units.width()); ++u)
+                        out[u] = 1;
+        }
     }
     return RegionFromRuns(units);
 }
