@@ -25,6 +25,7 @@ class TestWindowSurface : public QObject {
     // Inside the 320x240 logical pixels the screen has at scale 2, and whole device pixels at 1.5.
     static constexpr QPoint DirectAt{10, 10};
     static constexpr QPoint PaintedAt{10, 120};
+    static constexpr const char* CopyMarker = "HORVEL_TEST_SCALED_COPY";
 
     FakeClock m_clock{QDateTime(QDate(2026, 12, 17), QTime(9, 59, 58))};
     NoWindowPlace m_place;
@@ -98,6 +99,7 @@ class TestWindowSurface : public QObject {
         QProcess copy;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(environment.section(u'=', 0, 0), environment.section(u'=', 1));
+        env.insert(QString::fromLatin1(CopyMarker), QStringLiteral("1"));
         copy.setProcessEnvironment(env);
         copy.setProcessChannelMode(QProcess::MergedChannels);
         copy.start(QCoreApplication::applicationFilePath(),
@@ -185,6 +187,8 @@ private slots:
         QFETCH(int, shadowX);
         QFETCH(int, shadowY);
         if (m_direct->devicePixelRatioF() != scale) {
+            // A copy that did not start at the row's scale would start another.
+            QVERIFY2(!qEnvironmentVariableIsSet(CopyMarker), "the copy started at another scale");
             runAtScale(environment);
             return;
         }
