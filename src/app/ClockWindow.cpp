@@ -1,5 +1,6 @@
 #include "app/ClockWindow.h"
 
+#include "face/WindowRegion.h"
 #include "format/DateTimeFormatter.h"
 #include "platform/Clock.h"
 #include "platform/WindowPlace.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QStyleHints>
 #include <QWindow>
+#include <cmath>
 
 namespace {
 // Each text the face puts on the screen, off unless asked for: with monotonic time stamps in the
@@ -41,14 +43,49 @@ void ClockWindow::setFormat(const QString& format) {
 
 void ClockWindow::setLook(const FaceLook& look) {
     m_face.setLook(look);
-    // Before the first refresh the window takes the size the text has now, with the height of
-    // "0"; afterwards the size of the text shown.
-    const QSize size =
-        m_shaped ? m_face.sizeFor(m_lastClockText) : m_face.initialSize(formattedNow());
-    resize(size);
-    m_face.resize(size);
+    m_face.setScale(devicePixelRatioF());
+    FitToFace();
     if (m_shaped)
         redrawNow();
+}
+
+void ClockWindow::FitToFace() {
+    // Before the first refresh the window takes the size the text has now, with the height of
+    // "0"; afterwards the size of the text shown.
+    const QSize device =
+        m_shaped ? m_face.sizeFor(m_lastClockText) : m_face.initialSize(formattedNow());
+    FitTo(device);
+}
+
+void ClockWindow::FitTo(QSize device) {
+    const qreal scale = m_face.scale();
+    if (scale == 1) {
+        resize(device);
+        m_face.resize(device);
+        return;
+    }
+    // The window is sized in logical pixels, the face fills its device pixels: the smallest
+    // logical size that holds the face, and the face as large as the window system makes it.
+    const QSize logical(int(std::ceil(device.width() / scale)),
+                        int(std::ceil(device.height() / scale)));
+    resize(logical);
+    m_face.resize(logical * scale);
+}
+
+bool ClockWindow::FollowScale() {
+    if (devicePixelRatioF() == m_face.scale())
+        return false;
+    m_face.setScale(devicePixelRatioF());
+    FitToFace();
+    return true;
+}
+
+bool ClockWindow::event(QEvent* event) {
+    const bool done = QWidget::event(event);
+    // Moved to a screen with another scale: the face is drawn anew for it.
+    if (event->type() == QEvent::ScreenChangeInternal && m_surfaceWindow != 0 && FollowScale())
+        redrawNow();
+    return done;
 }
 
 void ClockWindow::setRefreshInterval(int msecs) {
@@ -119,16 +156,19 @@ void ClockWindow::refresh() {
 }
 
 void ClockWindow::PresentFace() {
-    create();
-    if (m_surfaceWindow != winId() || m_surfaceSize != size()) {
+    if (m_surfaceWindow != winId()) {
         m_surfaceWindow = winId();
-        m_surfaceSize = size();
+        FollowScale(); // the screen the window was made on decides the scale
+        m_surfaceSize = QSize();
+    }
+    if (m_surfaceSize != m_face.faceSize()) {
+        m_surfaceSize = m_face.faceSize();
         m_direct = m_surface.attach(m_surfaceWindow, m_surfaceSize);
         m_face.invalidate(); // what the surface held is gone
     }
     if (!m_direct) {
-        ApplyRegion(m_face.BuildWindowRegion(m_clockText));
-        repaint(m_face.DrawFace(m_clockText)); // only the glyphs that changed
+        ApplyRegion(FaceRegion());
+        repaint(LogicalArea(m_face.DrawFace(m_clockText))); // only the glyphs that changed
         return;
     }
     // The picture before the shape: pixels a new shape uncovers show the new face at once. The
@@ -147,9 +187,36 @@ void ClockWindow::PresentFace() {
 }
 
 void ClockWindow::ResizeFace() {
-    const QSize size = m_face.sizeFor(m_clockText);
-    resize(size);
-    m_face.resize(size);
+    FitTo(m_face.sizeFor(m_clockText));
+}
+
+QRegion ClockWindow::FaceRegion() {
+    if (m_face.scale() == 1)
+        return m_face.BuildWindowRegion(m_clockText);
+    // Qt cuts the window in logical pixels only: every one that holds a pixel of the shape.
+    m_face.UpdateShape(m_clockText);
+    return m_face.hasShape() ? CoveringRegion(m_face.shapeImage(), m_face.scale()) : QRegion();
+}
+
+QRect ClockWindow::LogicalArea(const QRect& device) const {
+    const qreal scale = m_face.scale();
+    if (scale == 1 || device.isEmpty())
+        return device;
+    return QRect(
+        QPoint(int(std::floor(device.left() / scale)), int(std::floor(device.top() / scale))),
+        QPoint(int(std::ceil((device.right() + 1) / scale)) - 1,
+               int(std::ceil((device.bottom() + 1) / scale)) - 1));
+}
+
+QRect ClockWindow::DeviceArea(const QRect& logical) const {
+    const qreal scale = m_face.scale();
+    if (scale == 1 || logical.isEmpty())
+        return logical & m_face.faceImage().rect();
+    return QRect(QPoint(int(std::floor(logical.left() * scale)),
+                        int(std::floor(logical.top() * scale))),
+                 QPoint(int(std::ceil((logical.right() + 1) * scale)) - 1,
+                        int(std::ceil((logical.bottom() + 1) * scale)) - 1)) &
+           m_face.faceImage().rect();
 }
 
 void ClockWindow::ApplyRegion(const QRegion& region) {
@@ -177,22 +244,42 @@ void ClockWindow::ShowShapedWindow() {
 
 void ClockWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), m_face.faceImage(), area);
-    if (m_colonBlack)
-        paintColon(painter);
+    const QRect area = DeviceArea(event->rect());
+    PaintPicture(painter, m_face.faceImage(), area, area.topLeft());
+    const QRect colon = m_colonBlack ? colonArea() & area : QRect();
+    if (!colon.isEmpty())
+        PaintPicture(painter, ColonPicture(colon), QRect(QPoint(0, 0), colon.size()),
+                     colon.topLeft());
 }
 
-void ClockWindow::paintColon(QPainter& painter) const {
-    painter.setFont(m_face.look().font);
+void ClockWindow::PaintPicture(QPainter& painter, const QImage& picture, const QRect& area,
+                               QPoint to) const {
+    const qreal scale = m_face.scale();
+    if (scale == 1) {
+        painter.drawImage(to, picture, area);
+        return;
+    }
+    // Device pixel for device pixel: the painter's scale undoes the division.
+    painter.drawImage(
+        QRectF(to.x() / scale, to.y() / scale, area.width() / scale, area.height() / scale),
+        picture, QRectF(area));
+}
+
+QImage ClockWindow::ColonPicture(const QRect& colon) const {
+    const QFont font = ClockFace::AtScale(m_face.look().font, m_face.scale());
+    QImage part = m_face.faceImage().copy(colon);
+    QPainter painter(&part);
+    painter.translate(-colon.topLeft());
+    painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(
-        QPoint(m_face.colonX(m_lastClockText), QFontMetrics(m_face.look().font).ascent()),
-        QStringLiteral(":"));
+    painter.drawText(QPoint(m_face.colonX(m_lastClockText), QFontMetrics(font).ascent()),
+                     QStringLiteral(":"));
+    painter.end();
+    return part;
 }
 
 QRect ClockWindow::colonArea() const {
-    const QFontMetrics metrics(m_face.look().font);
+    const QFontMetrics metrics(ClockFace::AtScale(m_face.look().font, m_face.scale()));
     const QRect ink =
         metrics.boundingRect(u':').translated(m_face.colonX(m_lastClockText), metrics.ascent());
     // Room for antialiased edges and hinting the box does not count.
@@ -206,17 +293,13 @@ void ClockWindow::PutFace(const QRect& area) {
     const QRect colon = m_colonBlack ? colonArea() & area : QRect();
     if (colon.isEmpty())
         return;
-    QImage part = m_face.faceImage().copy(colon);
-    QPainter painter(&part);
-    painter.translate(-colon.topLeft());
-    paintColon(painter);
-    painter.end();
+    const QImage part = ColonPicture(colon);
     m_surface.putPicture(part, part.rect(), colon.topLeft());
 }
 
 void ClockWindow::ShowArea(const QRect& area) {
     if (!m_direct) {
-        repaint(area);
+        repaint(LogicalArea(area));
         return;
     }
     PutFace(area);
@@ -227,7 +310,7 @@ void ClockWindow::blinkColon() {
     if (!m_lastClockText.contains(u':'))
         return;
     m_colonBlack = !m_colonBlack;
-    ShowArea(m_direct ? colonArea() : rect());
+    ShowArea(m_direct ? colonArea() : m_face.faceImage().rect());
 }
 
 void ClockWindow::placeAt(QPoint position) {

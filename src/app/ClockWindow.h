@@ -80,6 +80,7 @@ public slots:
     void blinkColon();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -95,6 +96,18 @@ protected:
 private:
     QString formattedNow() const;
     void ResizeFace();
+    // Sizes the window and the face for the text shown, or the text of now before the first
+    // refresh.
+    void FitToFace();
+    // Sizes the window to hold a face of `device` pixels, and the face to the whole window.
+    void FitTo(QSize device);
+    // Draws the face at the scale of the window's screen; true when that scale is new.
+    bool FollowScale();
+    // The window region Qt can cut, in logical pixels.
+    QRegion FaceRegion();
+    // The logical pixels that hold any of the face's pixels in `device`, and the other way round.
+    QRect LogicalArea(const QRect& device) const;
+    QRect DeviceArea(const QRect& logical) const;
     // Shows the face for m_clockText: through the surface where it can take the window, else
     // through Qt's mask and repaint.
     void PresentFace();
@@ -104,16 +117,19 @@ private:
     void PutFace(const QRect& area);
     // Shows `area` of the window again as the face and the colon have it now.
     void ShowArea(const QRect& area);
-    // Where the blinking colon can paint.
+    // Where the blinking colon can paint, in the face's pixels.
     QRect colonArea() const;
-    void paintColon(QPainter& painter) const;
+    // `colon` of the face with the black colon over it.
+    QImage ColonPicture(const QRect& colon) const;
+    // Paints `area` of `picture`, in the face's pixels, with its corner at `to`.
+    void PaintPicture(QPainter& painter, const QImage& picture, const QRect& area, QPoint to) const;
     void TakeReportedPosition(QPoint position);
 
     const Clock& m_clock;
     const WindowPlace& m_place;
     WindowSurface& m_surface;
     bool m_direct = false;        // the surface shows the face
-    quintptr m_surfaceWindow = 0; // the native window and size the surface was given
+    quintptr m_surfaceWindow = 0; // the native window and the face size the surface was given
     QSize m_surfaceSize;
     FormatLocale m_locale;
     QString m_format;

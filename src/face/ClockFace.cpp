@@ -69,7 +69,37 @@ ClockFace::ClockFace() {
 }
 
 void ClockFace::setLook(const FaceLook& look) {
-    QFont font = look.font;
+    m_look = look;
+    TakeFont();
+    DecidePictures();
+    ScalePictures();
+    PaintPictures();
+    invalidate();
+}
+
+void ClockFace::setScale(qreal scale) {
+    if (scale <= 0 || scale == m_scale)
+        return;
+    m_scale = scale;
+    TakeFont();
+    ScalePictures();
+    PaintPictures();
+    invalidate();
+}
+
+QFont ClockFace::AtScale(QFont font, qreal scale) {
+    if (scale == 1)
+        return font;
+    // Drawn anew at the size the font has at this scale, so that it stays sharp.
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    return font;
+}
+
+void ClockFace::TakeFont() {
+    QFont font = AtScale(m_look.font, m_scale);
     // The face and the mask are built from one grey-level coverage; colour fringes would not fit.
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoSubpixelAntialias));
     if (font != m_font) {
@@ -78,23 +108,25 @@ void ClockFace::setLook(const FaceLook& look) {
         m_glyphs.clear();
         m_glyphBytes = 0;
     }
-    m_look = look;
     m_ascent = QFontMetrics(m_font).ascent();
-    DecidePictures();
-    PaintPictures();
-    invalidate();
+    const auto scaled = [this](int length) {
+        return int(std::clamp<qint64>(std::llround(qreal(length) * m_scale), INT_MIN, INT_MAX));
+    };
+    m_shadowX = scaled(m_look.shadowX);
+    m_shadowY = scaled(m_look.shadowY);
+    m_outline = std::max(1, scaled(1));
 }
 
 void ClockFace::DecidePictures() {
     QImage picture;
-    m_backgroundPicture = QImage();
+    m_backgroundDecoded = QImage();
     if (m_look.backgroundOn) {
         const PictureLoad load = LoadPicture(m_look.backgroundFile, picture);
         if (load == PictureLoad::Loaded && picture.isNull())
             m_look.backgroundOn = false; // decodes to nothing: the option goes off for good
-        m_backgroundPicture = picture;
+        m_backgroundDecoded = picture;
     }
-    m_foregroundPicture = QImage();
+    m_foregroundDecoded = QImage();
     m_keepForeground = false;
     if (m_look.foregroundOn) {
         const PictureLoad load = LoadPicture(m_look.foregroundFile, picture);
@@ -102,8 +134,22 @@ void ClockFace::DecidePictures() {
             m_look.foregroundOn = false;
         // A missing file leaves whatever the foreground shows until the face is resized.
         m_keepForeground = load == PictureLoad::Missing;
-        m_foregroundPicture = picture;
+        m_foregroundDecoded = picture;
     }
+}
+
+// A stretched picture is scaled to the face when painted; a tile grows with the scale here, once,
+// smoothly.
+void ClockFace::ScalePictures() {
+    const auto scaled = [this](const QImage& picture, bool stretch) {
+        if (picture.isNull() || stretch || m_scale == 1)
+            return picture;
+        const QSize size(std::max(1, int(std::lround(picture.width() * m_scale))),
+                         std::max(1, int(std::lround(picture.height() * m_scale))));
+        return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    m_backgroundPicture = scaled(m_backgroundDecoded, m_look.backgroundStretch);
+    m_foregroundPicture = scaled(m_foregroundDecoded, m_look.foregroundStretch);
 }
 
 // The next text is drawn whole, and so are the mask, the shape and the face.
@@ -123,8 +169,8 @@ QSize ClockFace::sizeFor(const QString& text) const {
     // Added wide: the shadow may come from a file. A negative one shrinks the face, but never
     // below one glyph: the ascent high and, for a text, as wide as the ascent or the whole text.
     const auto plusShadow = [this](int length, int atLeast) {
-        return int(std::clamp<qint64>(std::max<qint64>(qint64(length) + m_look.shadowX, atLeast), 0,
-                                      INT_MAX));
+        return int(
+            std::clamp<qint64>(std::max<qint64>(qint64(length) + m_shadowX, atLeast), 0, INT_MAX));
     };
     return QSize(plusShadow(advance, std::min(advance, m_ascent)),
                  plusShadow(metrics.height(), m_ascent));
@@ -326,9 +372,9 @@ QRect ClockFace::UpdateShape(const QString& text) {
         return m_shape.rect();
     }
     const QRect reach =
-        GrowReach(changed, m_shape.size(), m_look.style, m_look.shadowX, m_look.shadowY);
+        GrowReach(changed, m_shape.size(), m_look.style, m_shadowX, m_shadowY, m_outline);
     m_shapeInk -= CountInk(m_shape, reach);
-    GrowInk(m_mask, m_shape, changed, m_look.style, m_look.shadowX, m_look.shadowY);
+    GrowInk(m_mask, m_shape, changed, m_look.style, m_shadowX, m_shadowY, m_outline);
     m_shapeInk += CountInk(m_shape, reach);
     return reach;
 }

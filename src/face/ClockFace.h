@@ -16,9 +16,19 @@
 // The clock face drawn off-screen: the text mask the window region is cut from, the face the
 // window shows, and the background and foreground pictures. Free of any window so that it can be
 // tested and measured on its own; the window copies faceImage() and sets the region as its mask.
+// Everything is in device pixels: at a scale other than 1 the face is drawn anew at that scale
+// (the font at its point size times the scale, the shadow, the outline and tiled pictures grown
+// with it), not enlarged from a drawing at 1.
 class ClockFace {
 public:
     ClockFace();
+
+    // Device pixels per logical pixel: the window's device pixel ratio. Sizes given and returned
+    // below are device pixels.
+    void setScale(qreal scale);
+    qreal scale() const { return m_scale; }
+    // `font` as it is drawn at `scale`: the same point size, in more device pixels.
+    static QFont AtScale(QFont font, qreal scale);
 
     // Keeps a copy and decides here, once, whether each picture can be used: a picture whose
     // file decodes to nothing has its option switched off in look(), which the caller can then
@@ -27,15 +37,17 @@ public:
     // never on a resize.
     void setLook(const FaceLook& look);
     const FaceLook& look() const { return m_look; }
+    // The look's font as the face draws it, at the scale.
+    const QFont& font() const { return m_font; }
 
     // Always the window's size: the size given to the last resize().
     QSize faceSize() const { return m_size; }
     // The size at window creation: width of `text`, height of "0", as sizeFor() gives them.
     QSize initialSize(const QString& text) const;
-    // Width and height of `text` in the clock font, each plus shadowX (shadowY is not used). A
-    // negative shadowX never takes the face below one glyph: the height stays at least the font's
-    // ascent, the width at least the ascent or the text's width, whichever is smaller (0 for an
-    // empty text).
+    // Width and height of `text` in the clock font, each plus the scaled shadowX (shadowY is not
+    // used). A negative shadowX never takes the face below one glyph: the height stays at least the
+    // font's ascent, the width at least the ascent or the text's width, whichever is smaller (0 for
+    // an empty text).
     QSize sizeFor(const QString& text) const;
     // Gives all four images this size and paints the pictures into them.
     void resize(QSize size);
@@ -89,11 +101,17 @@ private:
     const Glyph& cachedGlyph(quint64 key, const QRawFont& font, quint32 index, int step);
     void addCoverage(const QImage& coverage, QPoint at, const QRect& clip);
     void DecidePictures();
+    void ScalePictures();
     void PaintPictures();
+    void TakeFont();
 
     FaceLook m_look;
-    QFont m_font; // the look's font as the face draws it
+    qreal m_scale = 1;
+    QFont m_font; // the look's font as the face draws it, at the scale
     int m_ascent = 0;
+    int m_shadowX = 0; // the look's shadow and outline at the scale
+    int m_shadowY = 0;
+    int m_outline = 1;
     QSize m_size{0, 0};
     QImage m_coverage; // Format_Alpha8: how much of each pixel the text covers
     QString m_coverageText;
@@ -108,7 +126,9 @@ private:
     QImage m_face;              // Format_RGB32, as are the two below
     QImage m_background;        // the background picture, or the border colour
     QImage m_foreground;        // the foreground picture, or the font colour
-    QImage m_backgroundPicture; // as decoded, null when not in use
+    QImage m_backgroundDecoded; // as decoded, null when not in use
+    QImage m_foregroundDecoded;
+    QImage m_backgroundPicture; // as painted: a tile grown by the scale
     QImage m_foregroundPicture;
     bool m_keepForeground = false; // the foreground file went missing: leave the image be
     GlyphLine m_line;

@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -88,23 +89,54 @@ QRegion RegionFromRuns(const QImage& source) {
     return runs.region();
 }
 
-QRect GrowReach(const QRect& changed, QSize size, int style, int dx, int dy) {
+QRegion CoveringRegion(const QImage& source, qreal scale) {
+    if (scale == 1 || scale <= 0)
+        return RegionFromRuns(source);
+    if (source.isNull())
+        return {};
+    const QImage mask = source.format() == QImage::Format_RGB16
+                            ? source
+                            : source.convertToFormat(QImage::Format_RGB16);
+    QImage units(int(std::ceil(mask.width() / scale)), int(std::ceil(mask.height() / scale)),
+                 QImage::Format_RGB16);
+    units.fill(0);
+    // Every unit a pixel overlaps: the window system rounds the units' edges either way.
+    const auto first = [scale](int pixel) { return int(pixel / scale); };
+    const auto last = [scale, &units](int pixel, int count) {
+        return std::min(count - 1, int(std::ceil((pixel + 1) / scale)) - 1);
+    };
+    for (int y = 0; y < mask.height(); ++y) {
+        const quint16* row = Line(mask, y);
+        for (int v = first(y); v <= last(y, units.height()); ++v) {
+            auto* out = reinterpret_cast<quint16*>(units.scanLine(v));
+            for (int x = 0; x < mask.width(); ++x)
+                if (row[x] != 0)
+                    for (int u = first(x); u <= last(x, units.width()); ++u)
+                        out[u] = 1;
+        }
+    }
+    return RegionFromRuns(units);
+}
+
+QRect GrowReach(const QRect& changed, QSize size, int style, int dx, int dy, int outline) {
     if (changed.isEmpty())
         return {};
     // Shadows beyond the face move all ink out of it; clamping keeps the rectangles in range.
     dx = std::clamp(dx, -size.width(), size.width());
     dy = std::clamp(dy, -size.height(), size.height());
     return (style == FaceLook::Shadow ? changed | changed.translated(dx, dy)
-                                      : changed.adjusted(-1, -1, 1, 1)) &
+                                      : changed.adjusted(-outline, -outline, outline, outline)) &
            QRect(QPoint(0, 0), size);
 }
 
-QRect GrowInk(const QImage& mask, QImage& shape, const QRect& changed, int style, int dx, int dy) {
+QRect GrowInk(const QImage& mask, QImage& shape, const QRect& changed, int style, int dx, int dy,
+              int outline) {
     const int w = mask.width();
     const int h = mask.height();
     if (mask.isNull() || shape.size() != mask.size() || changed.isEmpty())
         return {};
-    const QRect reach = GrowReach(changed, mask.size(), style, dx, dy);
+    outline = std::clamp(outline, 1, std::max(w, h));
+    const QRect reach = GrowReach(changed, mask.size(), style, dx, dy, outline);
     dx = std::clamp(dx, -w, w);
     dy = std::clamp(dy, -h, h);
     const int left = reach.left();
@@ -121,26 +153,28 @@ QRect GrowInk(const QImage& mask, QImage& shape, const QRect& changed, int style
                     out[x] |= from[x - dx];
             }
         } else {
-            for (int x = std::max(left, 1); x <= right; ++x)
-                out[x] |= row[x - 1];
-            for (int x = left; x <= std::min(right, w - 2); ++x)
-                out[x] |= row[x + 1];
-            if (y > 0) {
-                const quint16* above = Line(mask, y - 1);
-                for (int x = left; x <= right; ++x)
-                    out[x] |= above[x];
-            }
-            if (y + 1 < h) {
-                const quint16* below = Line(mask, y + 1);
-                for (int x = left; x <= right; ++x)
-                    out[x] |= below[x];
+            for (int k = 1; k <= outline; ++k) {
+                for (int x = std::max(left, k); x <= right; ++x)
+                    out[x] |= row[x - k];
+                for (int x = left; x <= std::min(right, w - 1 - k); ++x)
+                    out[x] |= row[x + k];
+                if (y - k >= 0) {
+                    const quint16* above = Line(mask, y - k);
+                    for (int x = left; x <= right; ++x)
+                        out[x] |= above[x];
+                }
+                if (y + k < h) {
+                    const quint16* below = Line(mask, y + k);
+                    for (int x = left; x <= right; ++x)
+                        out[x] |= below[x];
+                }
             }
         }
     }
     return reach;
 }
 
-QRegion WindowRegion(const QImage& source, int style, int dx, int dy) {
+QRegion WindowRegion(const QImage& source, int style, int dx, int dy, int outline) {
     if (source.isNull())
         return {};
     if (style == FaceLook::Background)
@@ -149,6 +183,6 @@ QRegion WindowRegion(const QImage& source, int style, int dx, int dy) {
                             ? source
                             : source.convertToFormat(QImage::Format_RGB16);
     QImage shape(mask.size(), QImage::Format_RGB16);
-    GrowInk(mask, shape, mask.rect(), style, dx, dy);
+    GrowInk(mask, shape, mask.rect(), style, dx, dy, outline);
     return RegionFromRuns(shape);
 }

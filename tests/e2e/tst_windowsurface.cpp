@@ -7,18 +7,25 @@
 #include "platform/x11/X11WindowSurface.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QtTest>
+#include <cmath>
 
 // The clock window on a real X server, shown once through the X11 surface (its picture and shape
 // sent straight to the server) and once through Qt's own mask and repaint, side by side: both
 // must show the same pixels, and the same desktop around them, at every step a clock goes
-// through.
+// through. At a scale other than 1 the face is drawn anew in device pixels; Qt can cut a window
+// in logical pixels only, so there its window may show up to one logical pixel more around the
+// shape, where the surface's window, cut to the device pixel, shows the desktop.
 class TestWindowSurface : public QObject {
     Q_OBJECT
 
-    static constexpr QPoint DirectAt{20, 20};
-    static constexpr QPoint PaintedAt{20, 240};
+    // Inside the 320x240 logical pixels the screen has at scale 2, and whole device pixels at 1.5.
+    static constexpr QPoint DirectAt{10, 10};
+    static constexpr QPoint PaintedAt{10, 120};
+    static constexpr const char* CopyMarker = "HORVEL_TEST_SCALED_COPY";
 
     FakeClock m_clock{QDateTime(QDate(2026, 12, 17), QTime(9, 59, 58))};
     NoWindowPlace m_place;
@@ -32,31 +39,77 @@ class TestWindowSurface : public QObject {
         step(*m_painted);
     }
 
-    static QImage grab(QPoint at, QSize size) {
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(0, at.x(), at.y(), size.width(), size.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+    // The whole screen in device pixels.
+    static QImage grabScreen() {
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    }
+
+    static bool inShape(const QImage& shape, QPoint at) {
+        return shape.rect().contains(at) && shape.pixelColor(at) != QColor(Qt::black);
+    }
+
+    // Whether `at` lies within `reach` device pixels of both sides of the shape's edge.
+    static bool nearEdge(const QImage& shape, QPoint at, int reach) {
+        bool in = false;
+        bool out = false;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                (inShape(shape, at + QPoint(dx, dy)) ? in : out) = true;
+        return in && out;
     }
 
     // The two windows' surroundings included, so that the shapes are compared too.
     QString difference() const {
-        const QSize size = m_direct->size() + QSize(8, 8);
         if (m_painted->size() != m_direct->size())
             return QStringLiteral("sizes differ");
-        const QImage direct = grab(DirectAt - QPoint(4, 4), size);
-        const QImage painted = grab(PaintedAt - QPoint(4, 4), size);
+        const ClockFace& face = m_direct->face();
+        const qreal scale = face.scale();
+        const int margin = 4;
+        const QSize size = face.faceSize() + QSize(2 * margin, 2 * margin);
+        const QImage screen = grabScreen();
+        const QRgb desktop = screen.pixel(0, 0);
+        const QPoint direct = DirectAt * scale - QPoint(margin, margin);
+        const QPoint painted = PaintedAt * scale - QPoint(margin, margin);
+        const QImage& shape = face.shapeImage();
+        const int fringe = scale == 1 ? 0 : int(std::ceil(scale));
         int glyphPixels = 0;
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x) {
-                if (direct.pixel(x, y) != painted.pixel(x, y))
+                const QRgb d = screen.pixel(direct + QPoint(x, y));
+                const QRgb p = screen.pixel(painted + QPoint(x, y));
+                const QPoint at(x - margin, y - margin);
+                // Where Qt's logical pixels cut across the device pixels of the shape's edge,
+                // its window shows a little more or less; the surface's is cut exactly.
+                const bool qtsFringe = fringe > 0 && nearEdge(shape, at, fringe) &&
+                                       (inShape(shape, at) ? p == desktop : d == desktop);
+                if (d != p && !qtsFringe)
                     return QStringLiteral("pixel %1,%2: %3 instead of %4")
                         .arg(x)
                         .arg(y)
-                        .arg(QColor(direct.pixel(x, y)).name(), QColor(painted.pixel(x, y)).name());
-                glyphPixels += direct.pixel(x, y) == QColor(Qt::white).rgb();
+                        .arg(QColor(d).name(), QColor(p).name());
+                glyphPixels += d == QColor(Qt::white).rgb();
             }
         return glyphPixels > 20 ? QString() : QStringLiteral("no face shows");
+    }
+
+    // Runs this row in a copy of the test started with `environment`, where Qt starts at its
+    // scale.
+    static void runAtScale(const QString& environment) {
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(environment.section(u'=', 0, 0), environment.section(u'=', 1));
+        env.insert(QString::fromLatin1(CopyMarker), QStringLiteral("1"));
+        copy.setProcessEnvironment(env);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                                QString::fromLatin1(QTest::currentDataTag()))});
+        QVERIFY(copy.waitForFinished(120000));
+        const QByteArray output = copy.readAll();
+        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0,
+                 output.constData());
+        QVERIFY2(output.contains("Totals: 3 passed"), output.constData());
     }
 
     void expectSamePixels() {
@@ -97,19 +150,48 @@ private slots:
     }
 
     void sameFaceAsQtPaints_data() {
+        QTest::addColumn<QString>("environment"); // how the copy of the test starts Qt
+        QTest::addColumn<qreal>("scale");
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("shadowX");
         QTest::addColumn<int>("shadowY");
-        QTest::newRow("outline") << int(FaceLook::Outline) << 0 << 0;
-        QTest::newRow("shadow") << int(FaceLook::Shadow) << 3 << 2;
-        QTest::newRow("shadow up and left") << int(FaceLook::Shadow) << -4 << -3;
-        QTest::newRow("background") << int(FaceLook::Background) << 0 << 0;
+        const struct {
+            const char* name;
+            int style;
+            int shadowX;
+            int shadowY;
+        } looks[] = {{"outline", FaceLook::Outline, 0, 0},
+                     {"shadow", FaceLook::Shadow, 3, 2},
+                     {"shadow up and left", FaceLook::Shadow, -4, -3},
+                     {"background", FaceLook::Background, 0, 0}};
+        for (const qreal scale : {1.0, 1.5, 2.0})
+            for (const auto& look : looks) {
+                const QString name =
+                    scale == 1 ? QString::fromLatin1(look.name)
+                               : QStringLiteral("%1 at %2")
+                                     .arg(QString::fromLatin1(look.name), QString::number(scale));
+                QTest::newRow(qPrintable(name))
+                    << QStringLiteral("QT_SCALE_FACTOR=%1").arg(scale) << scale << look.style
+                    << look.shadowX << look.shadowY;
+            }
+        QTest::newRow("shadow at 1.25")
+            << QStringLiteral("QT_SCALE_FACTOR=1.25") << 1.25 << int(FaceLook::Shadow) << 3 << 2;
+        QTest::newRow("outline with Xft.dpi 192")
+            << QStringLiteral("HORVEL_TEST_XFT_DPI=192") << 2.0 << int(FaceLook::Outline) << 0 << 0;
     }
 
     void sameFaceAsQtPaints() {
+        QFETCH(QString, environment);
+        QFETCH(qreal, scale);
         QFETCH(int, style);
         QFETCH(int, shadowX);
         QFETCH(int, shadowY);
+        if (m_direct->devicePixelRatioF() != scale) {
+            // A copy that did not start at the row's scale would start another.
+            QVERIFY2(!qEnvironmentVariableIsSet(CopyMarker), "the copy started at another scale");
+            runAtScale(environment);
+            return;
+        }
         const FaceLook look = Look(style, shadowX, shadowY);
         forBoth([&](ClockWindow& clock) {
             clock.setFormat(QStringLiteral("h:mm:ss dddd"));
@@ -117,6 +199,23 @@ private slots:
             clock.refresh();
         });
         expectSamePixels();
+        // Drawn anew at the scale, not enlarged: the font's pixels grow with it, and so does the
+        // face against one drawn at 1.
+        QCOMPARE(m_direct->face().scale(), scale);
+        QVERIFY(qAbs(QFontInfo(m_direct->face().font()).pixelSize() -
+                     QFontInfo(look.font).pixelSize() * scale) <= 1);
+        ClockFace atOne;
+        atOne.setLook(look);
+        const QSize faceSize = m_direct->face().faceSize();
+        const QSize expected = atOne.sizeFor(m_direct->clockText()) * scale;
+        // Hinted glyphs advance a little differently at another size.
+        QVERIFY2(qAbs(faceSize.width() - expected.width()) <= expected.width() / 25 + 2 &&
+                     qAbs(faceSize.height() - expected.height()) <= expected.height() / 25 + 2,
+                 qPrintable(QStringLiteral("%1x%2, not about %3x%4")
+                                .arg(faceSize.width())
+                                .arg(faceSize.height())
+                                .arg(expected.width())
+                                .arg(expected.height())));
 
         // The seconds, then every digit at once with a longer text (a new size), a blinking
         // colon across a new second, and the colon back.
@@ -156,7 +255,20 @@ private slots:
 
 int main(int argc, char** argv) {
     return RunOnPrivateDisplay<QApplication>(
-        argc, argv, [](const XDisplay&) { return std::make_unique<TestWindowSurface>(); });
+        argc, argv, [](const XDisplay&) { return std::make_unique<TestWindowSurface>(); },
+        [](const XDisplay& display) {
+            // The desktop's font resolution, which Qt takes for its scale.
+            const QByteArray dpi = qgetenv("HORVEL_TEST_XFT_DPI");
+            if (dpi.isEmpty())
+                return true;
+            QTemporaryFile resources;
+            if (!resources.open() || resources.write("Xft.dpi: " + dpi + "\n") < 0 ||
+                !resources.flush())
+                return false;
+            return display
+                .run(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources.fileName()})
+                .ok();
+        });
 }
 
 #include "tst_windowsurface.moc"

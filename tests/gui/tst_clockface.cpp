@@ -234,6 +234,49 @@ private slots:
         QCOMPARE(Render(face, look, Text), QRegion(QRect(QPoint(0, 0), face.faceSize())));
     }
 
+    // At a scale the face is drawn anew: the same pixels as the face at 1 with the font, the
+    // shadow and a tile that many times larger, not the face at 1 enlarged.
+    void drawnAnewAtScale() {
+        QImage tile(3, 2, QImage::Format_RGB32);
+        tile.fill(Green);
+        tile.setPixel(0, 0, Magenta);
+        QVERIFY(tile.save(path("tile.png")));
+        FaceLook look = DefaultLook();
+        look.style = FaceLook::Shadow;
+        look.shadowX = 2;
+        look.shadowY = -1;
+        look.backgroundOn = true;
+        look.backgroundFile = path("tile.png");
+        ClockFace scaled;
+        scaled.setScale(2);
+        const QRegion region = Render(scaled, look, Text);
+
+        look.font.setPointSize(24);
+        look.shadowX = 4;
+        look.shadowY = -2;
+        look.backgroundFile = path("tile-at-2.png");
+        QVERIFY(tile.scaled(6, 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .save(look.backgroundFile));
+        ClockFace large;
+        QCOMPARE(region, Render(large, look, Text));
+        QCOMPARE(scaled.faceSize(), large.faceSize());
+        QCOMPARE(scaled.faceImage(), large.faceImage());
+        QCOMPARE(scaled.font().pointSize(), 24);
+
+        // The outline grows with the scale too: two pixels each way at 2.
+        look.style = FaceLook::Outline;
+        look.font.setPointSize(12);
+        const QRegion outline = Render(scaled, look, Text);
+        const QRect inside(QPoint(0, 0), scaled.faceSize());
+        for (int y = 0; y < inside.height(); ++y)
+            for (int x = 0; x < inside.width(); ++x)
+                if (Inked(scaled.maskImage(), x, y))
+                    for (const QPoint step :
+                         {QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2), QPoint(0, -2)})
+                        QVERIFY(!inside.contains(QPoint(x, y) + step) ||
+                                outline.contains(QPoint(x, y) + step));
+    }
+
     // A foreground picture shows exactly through the mask, over the background picture.
     void foregroundThroughMask() {
         FaceLook look = DefaultLook();

@@ -117,6 +117,36 @@ private slots:
         QCOMPARE(Picture(region.subtracted(QRect(0, 0, 1, 1)), image.size()), cut);
     }
 
+    // At a scale the outline is as many pixels wide, still not diagonally.
+    void thickOutline() {
+        const QImage mask =
+            Mask({".......", ".......", ".......", "...#...", ".......", ".......", "......."});
+        QCOMPARE(Picture(WindowRegion(mask, FaceLook::Outline, 0, 0, 2), mask.size()),
+                 (QStringList{".......", "...#...", "...#...", ".#####.", "...#...", "...#...",
+                              "......."}));
+    }
+
+    // Units of `scale` pixels: every unit a pixel of ink overlaps is in.
+    void coveringRegion_data() {
+        QTest::addColumn<QStringList>("mask");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("scale 2") << QStringList{"....", ".#..", "....", "...#"} << 2.0
+                                 << QStringList{"#.", ".#"};
+        QTest::newRow("pixel inside a unit at 1.5")
+            << QStringList{"..#", "..."} << 1.5 << QStringList{".#", ".."};
+        QTest::newRow("pixel across two units at 1.5")
+            << QStringList{".#.", "..."} << 1.5 << QStringList{"##", ".."};
+        QTest::newRow("scale 1") << QStringList{".#", "+."} << 1.0 << QStringList{".#", "#."};
+    }
+    void coveringRegion() {
+        QFETCH(QStringList, mask);
+        QFETCH(qreal, scale);
+        QFETCH(QStringList, expected);
+        const QSize units(int(expected.first().size()), int(expected.size()));
+        QCOMPARE(Picture(CoveringRegion(Mask(mask), scale), units), expected);
+    }
+
     // The same pixels as uniting one-pixel rectangles, as QRegion's own operations see them.
     void sameAsUnion() {
         const QImage mask = Mask({"..##....#", "..##....#", "#########", "..#.#.#..", "..#.#.#.."});

@@ -1,8 +1,28 @@
 #include "platform/x11/X11WindowPlace.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <cstdlib>
 #include <xcb/xcb.h>
+
+namespace {
+
+// The server counts device pixels; Qt counts logical ones, from the corner of each screen, which
+// both share, at that screen's scale.
+QPoint LogicalPosition(QPoint device) {
+    const QScreen* on = QGuiApplication::primaryScreen();
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (QRect(screen->geometry().topLeft(),
+                  screen->geometry().size() * screen->devicePixelRatio())
+                .contains(device))
+            on = screen;
+    if (!on || on->devicePixelRatio() == 1)
+        return device;
+    const QPoint corner = on->geometry().topLeft();
+    return corner + (device - corner) / on->devicePixelRatio();
+}
+
+} // namespace
 
 std::optional<QPoint> X11WindowPlace::position(quintptr windowId) const {
     const auto* x11 =
@@ -23,5 +43,5 @@ std::optional<QPoint> X11WindowPlace::position(quintptr windowId) const {
         return std::nullopt;
     const QPoint position(translated->dst_x, translated->dst_y);
     std::free(translated);
-    return position;
+    return LogicalPosition(position);
 }
