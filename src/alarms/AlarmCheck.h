@@ -30,6 +30,8 @@ public:
     void Pause() { m_lastMinute = {}; }
 
     bool firstCheck() const { return FirstCheck; }
+    // The wall-clock minute of the latest pass; invalid before the first and after a pause.
+    const QDateTime& lastMinute() const { return m_lastMinute; }
     const QDateTime& startMoment() const { return StartMoment; }
 
 private:

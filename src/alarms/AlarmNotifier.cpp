@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 AlarmNotifier::AlarmNotifier(CommandLauncher& launcher, QObject* parent)
@@ -15,13 +16,39 @@ AlarmNotifier::AlarmNotifier(CommandLauncher& launcher, QObject* parent)
 
 AlarmNotifier::~AlarmNotifier() {
     // Quietly: whoever listens to the tray flashing may be gone already.
-    for (const QPointer<QMessageBox>& box : m_messages)
-        delete box.data();
+    for (const Shown& shown : m_messages)
+        delete shown.box.data();
 }
 
 void AlarmNotifier::ring(std::vector<AlarmRec> due) {
+    if (due.empty())
+        return;
+    std::vector<AlarmRec> taken = takeWaiting(due.front().lastTrigger());
+    due.insert(due.end(), std::make_move_iterator(taken.begin()),
+               std::make_move_iterator(taken.end()));
+    ringInTurn(std::move(due));
+    reportShown();
+}
+
+void AlarmNotifier::ringWaiting(const AlarmRec::Stamp& minute) {
+    ringInTurn(takeWaiting(minute));
+    reportShown();
+}
+
+std::vector<AlarmRec> AlarmNotifier::takeWaiting(const AlarmRec::Stamp& minute) {
+    std::vector<AlarmRec> taken;
+    for (Shown& shown : m_messages) {
+        std::vector<AlarmRec> kept;
+        for (AlarmRec& record : shown.waiting)
+            (record.lastTrigger() == minute ? taken : kept).push_back(std::move(record));
+        shown.waiting = std::move(kept);
+    }
+    return taken;
+}
+
+void AlarmNotifier::ringInTurn(std::vector<AlarmRec> queue) {
     // Taken from the front as they ring: what is left waits for the message of the one ringing.
-    for (auto next = due.begin(); next != due.end() && !m_stopped; ++next) {
+    for (auto next = queue.begin(); next != queue.end() && !m_stopped; ++next) {
         const AlarmRec& record = *next;
         // The sound starts before the window opens and plays on while it is up.
         m_launcher.RunCommand(record.command());
@@ -31,7 +58,7 @@ void AlarmNotifier::ring(std::vector<AlarmRec> due) {
             emit flashingChanged(true);
         }
         if (!record.message().isEmpty()) {
-            showMessage(record, std::vector<AlarmRec>(next + 1, due.end()));
+            showMessage(record, std::vector<AlarmRec>(next + 1, queue.end()));
             return;
         }
         endFlashingUnlessShown();
@@ -59,21 +86,28 @@ void AlarmNotifier::showMessage(const AlarmRec& record, std::vector<AlarmRec> wa
         autoClose->start(AutoCloseMs);
     }
     connect(
-        box, &QDialog::finished, this,
-        [this, box, waiting = std::move(waiting)]() mutable {
-            messageClosed(box, std::move(waiting));
-        },
+        box, &QDialog::finished, this, [this, box] { messageClosed(box); },
         Qt::SingleShotConnection);
-    m_messages.emplace_back(box);
+    m_messages.push_back({box, std::move(waiting)});
     box->show();
 }
 
-void AlarmNotifier::messageClosed(QMessageBox* box, std::vector<AlarmRec> waiting) {
-    m_messages.erase(std::find(m_messages.begin(), m_messages.end(), box));
+void AlarmNotifier::messageClosed(QMessageBox* box) {
+    const auto shown = std::find_if(m_messages.begin(), m_messages.end(),
+                                    [box](const Shown& s) { return s.box == box; });
+    std::vector<AlarmRec> waiting = std::move(shown->waiting);
+    m_messages.erase(shown);
     box->deleteLater();
     m_topmostRestorer.start();
     endFlashingUnlessShown();
-    ring(std::move(waiting));
+    ringInTurn(std::move(waiting));
+    reportShown();
+}
+
+void AlarmNotifier::reportShown() {
+    const bool shown = !m_messages.empty();
+    if (shown != std::exchange(m_reportedShown, shown))
+        emit messagesShownChanged(shown);
 }
 
 void AlarmNotifier::endFlashingUnlessShown() {
@@ -86,7 +120,9 @@ void AlarmNotifier::endFlashingUnlessShown() {
 void AlarmNotifier::stop() {
     m_stopped = true;
     // Copied: each window leaves the list as it closes.
-    const std::vector<QPointer<QMessageBox>> open = m_messages;
+    std::vector<QPointer<QMessageBox>> open;
+    for (const Shown& shown : m_messages)
+        open.push_back(shown.box);
     for (const QPointer<QMessageBox>& box : open)
         if (box)
             box->done(QMessageBox::Ok);

@@ -5,14 +5,19 @@
 #include "platform/MinuteTimer.h"
 
 #include <QObject>
+#include <QTimer>
 
 class AlarmList;
 class Clock;
 class CommandLauncher;
 
-// The alarm subsystem as the clock runs it: the alarm timer at the start of every minute, the
-// check it drives and the ringing. The list itself belongs to the session, which loads and stores
-// it.
+// The alarm subsystem as the clock runs it: the check passes and the ringing. The list itself
+// belongs to the session, which loads and stores it.
+//
+// A pass runs at the start of every minute, on the next turn of the event loop after a change to
+// the list (one pass for a burst of changes), so that an alarm made for the current minute rings
+// in it, and once a second while a message window is open, so that the alarms of the minute
+// still waiting for an earlier message ring in it too.
 class Alarms : public QObject {
     Q_OBJECT
 
@@ -28,19 +33,31 @@ public:
     // Exit: no more checks, no more ringing, every message window closed.
     void stop();
     bool isChecking() const { return m_minuteTick.isActive(); }
+    // A pass runs each second: the checks run and a message window is open.
+    bool checksEachSecond() const { return m_secondTick.isActive(); }
     // The system clock was set: check at once, and at the start of each minute from there.
     void realign() { m_minuteTick.realign(); }
 
     AlarmNotifier& notifier() { return m_notifier; }
     AlarmCheck& checker() { return m_checker; }
 
-    // One tick of the alarm timer: a check pass, while the checks run.
+    // A check pass, while the checks run.
     void runCheck();
 
 private:
     void stopChecks();
+    void listChanged();
+    // The pass each second runs exactly while the checks run and a message window is open.
+    void followMessages();
+    void checkWhileShown();
 
+    const Clock& m_clock;
     MinuteTimer m_minuteTick;
+    // The pass after a change to the list.
+    QTimer m_listCheck;
+    QTimer m_secondTick;
     AlarmNotifier m_notifier;
     AlarmCheck m_checker;
+    // Set while a pass runs: its own stamps and removals need no pass after them.
+    bool m_passing = false;
 };

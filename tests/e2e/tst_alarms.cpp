@@ -198,9 +198,10 @@ private slots:
         QCOMPARE(records, std::vector<AlarmRec>{stamped});
     }
 
-    // Three alarms due in one minute, killed while the first message is up: the stamps of the
-    // kept ones and the removal of the deleted one were on the disk before it rang, so a start
-    // again in the same minute rings none of them a second time.
+    // Three alarms due in one minute, killed while the first message is up (the others open
+    // theirs a second apart, so one or more may be up by then): the stamps of the kept ones and
+    // the removal of the deleted one were on the disk before the first rang, so a start again in
+    // the same minute rings none of them a second time.
     void killedWhileSeveralRingNoneRingsTwice() {
         std::vector<AlarmRec> alarms = {wakeUp(false, false), wakeUp(false, true),
                                         wakeUp(false, false)};
@@ -212,7 +213,7 @@ private slots:
             startWith(desk, alarms);
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY2(XDisplay::waitFor([&] { return messages(desk).size() == 1; }, FireTimeout),
+            QVERIFY2(XDisplay::waitFor([&] { return !messages(desk).isEmpty(); }, FireTimeout),
                      qPrintable(desk.describeClock()));
             desk.program().signal(SIGKILL);
             QVERIFY(desk.program().process().waitForFinished(ProgramProcess::kExitTimeout));

@@ -36,6 +36,14 @@ QList<QMessageBox*> OpenMessages() {
     return open;
 }
 
+// The argument each alarm's command was started with, in order.
+QStringList StartedWith(const RecordingShell& shell) {
+    QStringList words;
+    for (const RecordingShell::Start& start : shell.started)
+        words << start.arguments.join(' ');
+    return words;
+}
+
 // Looks at each message window as it opens, from a timer of the test's event loop.
 class MessageWatcher : public QObject {
 public:
@@ -297,6 +305,89 @@ private slots:
         answer("X");
         answer("A");
         QVERIFY(OpenMessages().isEmpty());
+    }
+
+    // A change to the list runs a pass at once, not at the next minute's start (59 s away on the
+    // test's clock): an alarm made for this minute rings in it. One that rang in it already rings
+    // not again when saved again, nor one that the change does not make due; a marker alarm
+    // changed in the same burst rings after the pass has seen them.
+    void changeRunsAPassAtOnce() {
+        Rig rig;
+        rig.clock.set(QDateTime(Day, QTime(7, 0, 1)));
+        rig.alarms.setEnabled(true);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.alarms.checker().lastMinute().time(), QTime(7, 0), 20000);
+        rig.list.append(Alarm(QString(), QTime(7, 0), "/usr/bin/xmessage new"));
+        QTRY_COMPARE_WITH_TIMEOUT(StartedWith(rig.shell), QStringList({"new"}), 20000);
+
+        AlarmRec saved = rig.list.at(0);
+        saved.setCommand("/usr/bin/xmessage saved");
+        rig.list.replace(0, saved);
+        rig.list.append(Alarm(QString(), QTime(7, 1), "/usr/bin/xmessage later"));
+        rig.list.append(Alarm(QString(), QTime(7, 0), "/usr/bin/xmessage marker"));
+        QTRY_COMPARE_WITH_TIMEOUT(StartedWith(rig.shell), QStringList({"new", "marker"}), 20000);
+    }
+
+    // Paused, as while the Options dialog is open, a change runs no pass; after the pause the
+    // minutes it passed over are not caught up, and the alarm of the current minute rings.
+    void noPassForAChangeWhilePaused() {
+        Rig rig;
+        rig.clock.set(QDateTime(Day, QTime(7, 0, 1)));
+        rig.alarms.setEnabled(true);
+        rig.alarms.pause();
+        AlarmRec missed = Alarm(QString(), QTime(7, 0), "/usr/bin/xmessage missed");
+        missed.setExecuteIfOverdue(true);
+        rig.list.append(missed);
+        bool marker = false;
+        QTimer::singleShot(0, [&] { marker = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(marker, 20000);
+        QCOMPARE(rig.list.at(0).lastTrigger(), AlarmRec::Stamp());
+        rig.clock.set(QDateTime(Day, QTime(7, 1, 1)));
+        rig.list.append(Alarm(QString(), QTime(7, 1), "/usr/bin/xmessage now"));
+        rig.alarms.setEnabled(true);
+        QTRY_COMPARE_WITH_TIMEOUT(StartedWith(rig.shell), QStringList({"now"}), 20000);
+        QCOMPARE(rig.list.at(0).lastTrigger(), AlarmRec::Stamp());
+    }
+
+    // While a message is up a pass runs each second, and takes over the alarms of its minute that
+    // wait for that message: each rings in its minute, the last entry first, one a second, with
+    // its own window, though nobody answers the first. No pass runs each second once the last
+    // window has closed.
+    void waitingAlarmsOfTheMinuteRingEachSecond() {
+        Rig rig;
+        for (const char* name : {"A", "B", "C"})
+            rig.list.append(
+                Alarm(name, QTime(7, 0), QStringLiteral("/usr/bin/xmessage %1").arg(name)));
+        QStringList opened;
+        MessageWatcher watcher([&](QMessageBox* box) { opened << box->text(); });
+        rig.clock.set(QDateTime(Day, QTime(7, 0, 1)));
+        rig.alarms.setEnabled(true);
+        QVERIFY(!rig.alarms.checksEachSecond());
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 20000);
+        QVERIFY(rig.alarms.checksEachSecond());
+        QTRY_COMPARE_WITH_TIMEOUT(OpenMessages().size(), 3, 20000);
+        QCOMPARE(opened, QStringList({"C", "B", "A"}));
+        QCOMPARE(StartedWith(rig.shell), QStringList({"C", "B", "A"}));
+        for (QMessageBox* box : OpenMessages())
+            box->done(QMessageBox::Ok);
+        QVERIFY(!rig.alarms.checksEachSecond());
+        QCOMPARE(rig.shell.started.size(), 3);
+    }
+
+    // An alarm made for the minute while another's message is up rings at once, beside it.
+    void newAlarmRingsBesideAnOpenMessage() {
+        Rig rig;
+        rig.list.append(Alarm("first", QTime(7, 0)));
+        rig.clock.set(QDateTime(Day, QTime(7, 0, 1)));
+        rig.alarms.setEnabled(true);
+        QTRY_COMPARE_WITH_TIMEOUT(OpenMessages().size(), 1, 20000);
+        rig.list.append(Alarm("added", QTime(7, 0)));
+        QTRY_COMPARE_WITH_TIMEOUT(OpenMessages().size(), 2, 20000);
+        QStringList texts;
+        for (QMessageBox* box : OpenMessages())
+            texts << box->text();
+        texts.sort();
+        QCOMPARE(texts, QStringList({"added", "first"}));
+        rig.alarms.stop();
     }
 };
 

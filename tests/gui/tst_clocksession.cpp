@@ -420,6 +420,41 @@ private slots:
         QCOMPARE(DateTimeValues::Decode(added.alarmDate()).day, 24);
     }
 
+    // New Alarm from the menu or its hotkey, or today picked in the calendar, and OK without a
+    // change: the alarm is for the current minute and rings in it, though the next minute's check
+    // is nearly a minute away; deleted after execution, it leaves the list as it rings.
+    void newAlarmRingsInItsMinute_data() {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("hotkey") << "hotkey";
+        QTest::newRow("calendar, today") << "calendar";
+    }
+    void newAlarmRingsInItsMinute() {
+        QFETCH(QString, from);
+        StoreOption("HotKey1", QString::number(0x4000 | 0x41));
+        ClockSession session(makePlatform(QDateTime(QDate(2000, 8, 1), QTime(14, 0, 1))));
+        // The minute's check has run: the next one is 59 s away on the test's clock.
+        QTRY_VERIFY_WITH_TIMEOUT(session.alarms().checker().lastMinute().isValid(), 20000);
+        QTimer::singleShot(0, this, [] {
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<AlarmEditor*>(QApplication::activeModalWidget()),
+                                     20000);
+            QApplication::activeModalWidget()->findChild<QPushButton*>("Button1")->click();
+        });
+        if (from == "menu")
+            session.commands().run(Command::NewAlarm);
+        else if (from == "hotkey")
+            m_fakes->hotkeys->press(ClockHotkeys::FirstHotkeyId + 1);
+        else
+            emit session.calendar().addAlarmRequested(QDate(2000, 8, 1));
+        const auto message = [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            return box ? box->text() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(message(), QString("<Alarm Message!>"), 20000);
+        QVERIFY(session.alarmList().isEmpty());
+        QApplication::activeModalWidget()->close();
+    }
+
     // The timer commands work, "Show Timers List" shows and hides the window and follows it,
     // and a quick reminder lands in timers.ini in the program folder.
     void timerCommands() {

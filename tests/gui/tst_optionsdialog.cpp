@@ -65,9 +65,11 @@ class TestOptionsDialog : public QObject {
     static void editorButton(AlarmEditor& editor, const char* name) {
         editor.findChild<QPushButton*>(QString::fromLatin1(name))->click();
     }
-    // The Options dialog shown on its Alarms page, with one new alarm made there.
+    // The Options dialog shown on its Alarms page, with one new alarm made there. The checks
+    // pause as the Options command pauses them, or the new alarm would ring at once and leave.
     OptionsDialog& dialogWithNewAlarm() {
         OptionsDialog& dialog = start().options();
+        m_session->alarms().pause();
         dialog.show();
         dialog.showPage(dialog.indexOf(m_session->alarmsPage()));
         onEditor([](AlarmEditor& e) { editorButton(e, "Button1"); });
@@ -454,6 +456,8 @@ private slots:
     // its editor is up and leaves the guard as it found it; the page selects the new line.
     void clockNewAlarm() {
         StoreOption("HotKey1", QString::number(0x4000 | 0x41));
+        // Switched off: a new alarm is for now, and would ring at once and leave the list.
+        StoreOption("AlarmEnabled", "0");
         ClockSession& session = start();
         CommandTable& commands = session.commands();
         int options = 0;

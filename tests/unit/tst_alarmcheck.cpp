@@ -157,6 +157,70 @@ private slots:
         QCOMPARE(bench.list.count(), 1);
     }
 
+    // The list changes in the middle of a minute whose pass has run: the next pass in that minute
+    // rings what the change made due, and nothing that rang in it already or is not due.
+    void changeWithinTheMinute_data() {
+        QTest::addColumn<QList<AlarmRec>>("listed"); // at the minute's pass, then changed
+        QTest::addColumn<AlarmRec>("changedTo");
+        QTest::addColumn<int>("rings");
+        const QDateTime now = At(Monday, 7, 0, 12);
+        // As New and OK without a change store it: the time of now, no date, so "Every day".
+        AlarmRec asNew = Alarm("<Alarm Message!>", QTime(7, 0), true);
+        asNew.setAlarmTime(DateTimeValues::FromQDateTime(now));
+        asNew.setCommand("CAR.WAV");
+        asNew.setDeleteAfterExecution(true);
+        // As the calendar stores a day picked there: "Just once", on that date.
+        const auto picked = [&](QDate day) {
+            AlarmRec r = asNew;
+            r.setUseDate(true);
+            r.setAlarmDate(DateTimeValues::Encode(day.year(), day.month(), day.day()));
+            r.setRecurrence(AlarmRec::JustOnce);
+            return r;
+        };
+        const AlarmRec seven = Alarm("seven", QTime(7, 0));
+        const AlarmRec eight = Alarm("eight", QTime(8, 0));
+        AlarmRec allDay = Alarm("all day", QTime(0, 0));
+        allDay.setUseTime(false);
+        const auto renamed = [](AlarmRec r) {
+            r.setMessage("renamed");
+            return r;
+        };
+        QTest::newRow("new alarm, OK without changes") << QList<AlarmRec>() << asNew << 1;
+        QTest::newRow("calendar, today") << QList<AlarmRec>() << picked(Monday) << 1;
+        QTest::newRow("calendar, another day")
+            << QList<AlarmRec>() << picked(Monday.addDays(1)) << 0;
+        QTest::newRow("modified to this minute") << QList{eight} << seven << 1;
+        QTest::newRow("modified, still not due")
+            << QList{eight} << Alarm("later", QTime(8, 30)) << 0;
+        QTest::newRow("rang in this minute, saved again") << QList{seven} << renamed(seven) << 0;
+        QTest::newRow("rang today without a time, saved again")
+            << QList{allDay} << renamed(allDay) << 0;
+    }
+    void changeWithinTheMinute() {
+        QFETCH(QList<AlarmRec>, listed);
+        QFETCH(AlarmRec, changedTo);
+        QFETCH(int, rings);
+        Bench bench(At(Monday, 6, 59, 58));
+        bench.checker.Execute();
+        for (const AlarmRec& r : listed)
+            bench.list.append(r);
+        bench.passAt(At(Monday, 7, 0, 0));
+        bench.fired.clear();
+        bench.clock.set(At(Monday, 7, 0, 12));
+        if (listed.isEmpty()) {
+            bench.list.append(changedTo);
+        } else {
+            // The editor keeps the stamp the entry had.
+            AlarmRec edited = changedTo;
+            edited.setLastTrigger(bench.list.at(0).lastTrigger());
+            bench.list.replace(0, edited);
+        }
+        bench.runEverySecond(At(Monday, 7, 0, 12), At(Monday, 7, 0, 59));
+        QCOMPARE(bench.fired.size(), rings);
+        if (rings == 1)
+            QCOMPARE(bench.fired.first(), changedTo.message());
+    }
+
     void deleteAfterExecutionRemovesBeforeFiring() {
         Bench bench(At(Monday, 6, 59, 59));
         AlarmRec gone = Alarm("gone", QTime(7, 0));
@@ -284,6 +348,36 @@ private slots:
         const AlarmRec::Stamp none, seven{2026, 12, 14, 7, 0};
         QCOMPARE(stampsWhileCRings, (QList<AlarmRec::Stamp>{none, none, seven, seven, seven}));
         QCOMPARE(bench.list.count(), 3);
+    }
+
+    // A later pass in the minute, while the earlier pass's alarms still ring, hands on only what
+    // it found new; every alarm handed on carries the minute of its pass as its stamp, by which
+    // the ringing tells the alarms of a minute still waiting.
+    void laterPassInTheMinuteHandsOnOnlyTheNew() {
+        Bench bench(At(Monday, 6, 0));
+        bench.checker.Execute();
+        for (const char* name : {"A", "B", "C"})
+            bench.list.append(Alarm(name, QTime(7, 0)));
+        std::vector<std::vector<AlarmRec>> passes;
+        AlarmCheck checker(bench.list, bench.clock,
+                           [&](std::vector<AlarmRec> due) { passes.push_back(std::move(due)); });
+        checker.Execute(); // its first pass, at 06:00
+        bench.clock.set(At(Monday, 7, 0, 1));
+        checker.Execute();
+        bench.list.append(Alarm("D", QTime(7, 0)));
+        bench.clock.set(At(Monday, 7, 0, 5));
+        checker.Execute();
+        QCOMPARE(passes.size(), size_t(2));
+        QStringList handed;
+        for (const std::vector<AlarmRec>& due : passes) {
+            QStringList names;
+            for (const AlarmRec& r : due) {
+                names << r.message();
+                QCOMPARE(r.lastTrigger(), AlarmRec::Stamp({2026, 12, 14, 7, 0}));
+            }
+            handed << names.join(',');
+        }
+        QCOMPARE(handed, QStringList({"C,B,A", "D"}));
     }
 
     // A thousand alarms due in one minute, a third of them to delete after execution: the pass
