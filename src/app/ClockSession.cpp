@@ -4,7 +4,7 @@
 #include "alarms/AlarmsPage.h"
 #include "app/ClockLook.h"
 #include "app/HotkeysPage.h"
-#include "app/ScreenAnchor.h"
+#include "app/MonitorPlacement.h"
 #include "calendar/CalendarWindow.h"
 #include "chimes/SoundsPage.h"
 #include "nettime/InternetPage.h"
@@ -24,8 +24,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QThread>
 #include <algorithm>
 
@@ -38,6 +36,18 @@ int PriorityLevel(int index) {
     static constexpr int levels[] = {-15, -2, -1, 0, 1, 2, 15};
     return levels[qBound(0, index, 6)];
 }
+
+namespace {
+
+// Kept to what the stored values take: a place beyond them would read back as the default.
+QPoint StorablePosition(QPoint position) {
+    static const SettingField* const left = FindOptionField(QStringLiteral("Left"));
+    static const SettingField* const top = FindOptionField(QStringLiteral("Top"));
+    return QPoint(std::clamp(position.x(), left->min, left->max),
+                  std::clamp(position.y(), top->min, top->max));
+}
+
+} // namespace
 
 ClockSession::ClockSession(Platform& platform, QObject* parent)
     : QObject(parent), m_platform(platform), m_player(*platform.sound, platform.folder),
@@ -83,11 +93,8 @@ void ClockSession::loadAndStart() {
     // The window stays unmapped until the first refresh has given it its region, so there is no
     // flash of an unshaped rectangle at start.
     ApplyLook();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        AdjustToResolution(
-            QSize(m_settings.window.ScreenResolutionX, m_settings.window.ScreenResolutionY),
-            screen->size());
-    WatchScreen();
+    FollowMonitors(MonitorWatch::monitors());
+    connect(&m_monitors, &MonitorWatch::changed, this, &ClockSession::MonitorsChanged);
     m_commands.setHandler(Command::Options, [this] { openOptions(); });
     connect(m_platform.timeChange.get(), &TimeChangeWatcher::timeChanged, &m_window,
             &ClockWindow::redrawNow);
@@ -99,10 +106,7 @@ void ClockSession::loadAndStart() {
 }
 
 void ClockSession::ConnectWindow() {
-    connect(&m_window, &ClockWindow::positionChanged, this, [this](QPoint position) {
-        m_settings.window.Left = position.x();
-        m_settings.window.Top = position.y();
-    });
+    connect(&m_window, &ClockWindow::positionChanged, this, &ClockSession::TakePosition);
     connect(&m_window, &ClockWindow::pressed, &m_hint, &HintController::Dismiss);
     connect(&m_window, &ClockWindow::doubleClicked, this, [this] {
         m_hint.Dismiss();
@@ -343,30 +347,49 @@ void ClockSession::ApplyThreadPriority(int index) {
     m_platform.threadPriority->setMainThreadPriority(PriorityLevel(index));
 }
 
-void ClockSession::AdjustToResolution(QSize saved, QSize current) {
-    const QPoint adjusted = AdjustedPosition(QPoint(m_settings.window.Left, m_settings.window.Top),
-                                             m_settings.window.Anchor, saved, current);
-    // Kept to what the stored values take: a place beyond them would read back as the default.
-    static const SettingField* const left = FindOptionField(QStringLiteral("Left"));
-    static const SettingField* const top = FindOptionField(QStringLiteral("Top"));
-    const QPoint position(std::clamp(adjusted.x(), left->min, left->max),
-                          std::clamp(adjusted.y(), top->min, top->max));
-    m_settings.window.Left = position.x();
-    m_settings.window.Top = position.y();
-    m_window.placeAt(position);
-    m_settings.window.ScreenResolutionX = current.width();
-    m_settings.window.ScreenResolutionY = current.height();
+void ClockSession::FollowMonitors(const QList<MonitorArea>& monitors) {
+    m_knownMonitors = monitors;
+    const WindowSettings& w = m_settings.window;
+    const ClockHome home{QPoint(w.Left, w.Top), w.Monitor,
+                         QSize(w.ScreenResolutionX, w.ScreenResolutionY)};
+    const ClockPlacement placed = PlaceClock(home, m_window.size(), w.Anchor, monitors);
+    KeepHome(placed.home);
+    const QPoint position = StorablePosition(placed.window);
+    if (position != QPoint(w.Left, w.Top))
+        m_awayAt = position;
+    else
+        m_awayAt.reset();
+    // A move to where the window is already would wait for a report that never comes.
+    if (position != m_window.currentPosition())
+        m_window.placeAt(position);
 }
 
-void ClockSession::WatchScreen() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+void ClockSession::MonitorsChanged() {
+    FollowMonitors(MonitorWatch::monitors());
+    const QList<MonitorArea> areas = MonitorWatch::workAreas();
+    QWidget* const opened[] = {m_calendar.get(), m_timersWindow.get(), m_options.get()};
+    for (QWidget* window : opened)
+        if (window && window->isVisible())
+            window->move(OntoMonitors(window->geometry(), areas));
+}
+
+void ClockSession::TakePosition(QPoint position) {
+    if (m_awayAt == position)
         return;
-    connect(screen, &QScreen::geometryChanged, this, [this](const QRect& geometry) {
-        AdjustToResolution(
-            QSize(m_settings.window.ScreenResolutionX, m_settings.window.ScreenResolutionY),
-            geometry.size());
-    });
+    m_awayAt.reset();
+    KeepHome(HomeAt(position, m_window.size(), m_knownMonitors));
+}
+
+void ClockSession::KeepHome(const ClockHome& home) {
+    WindowSettings& w = m_settings.window;
+    const QPoint position = StorablePosition(home.position);
+    w.Left = position.x();
+    w.Top = position.y();
+    w.Monitor = home.monitor;
+    if (home.monitorSize.isValid()) {
+        w.ScreenResolutionX = home.monitorSize.width();
+        w.ScreenResolutionY = home.monitorSize.height();
+    }
 }
 
 void ClockSession::applyClockFont(const QFont& font, const QColor& color) {
@@ -493,8 +516,9 @@ void ClockSession::ApplyOptions(const Settings& e, bool save) {
     // menu's check, which the record takes when saved.
     WindowSettings window = e.window;
     std::tie(window.Left, window.Top, window.ScreenResolutionX, window.ScreenResolutionY,
-             window.Locked) = std::tie(s.window.Left, s.window.Top, s.window.ScreenResolutionX,
-                                       s.window.ScreenResolutionY, s.window.Locked);
+             window.Monitor, window.Locked) =
+        std::tie(s.window.Left, s.window.Top, s.window.ScreenResolutionX,
+                 s.window.ScreenResolutionY, s.window.Monitor, s.window.Locked);
     if (window != s.window) {
         s.window = window;
         m_window.setRefreshInterval(RefreshInterval(s.window.TInterval));
@@ -568,9 +592,7 @@ void ClockSession::exit() {
         return;
     StopTimers();
     // While the window is still shown, where it is.
-    const QPoint position = m_window.currentPosition();
-    m_settings.window.Left = position.x();
-    m_settings.window.Top = position.y();
+    TakePosition(m_window.currentPosition());
     m_window.close();
     LeaveEventLoop();
 }

@@ -8,6 +8,7 @@
 #include "app/ClockWindow.h"
 #include "app/CommandTable.h"
 #include "app/HintController.h"
+#include "app/MonitorWatch.h"
 #include "app/TrayIcon.h"
 #include "chimes/Chimes.h"
 #include "info/ProgramInfo.h"
@@ -21,6 +22,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct Platform;
 class AlarmsPage;
@@ -58,8 +60,10 @@ public:
     AlarmEditing& alarmEditing() { return m_alarmEditing; }
     int appliedPriorityIndex() const { return m_appliedPriority; }
 
-    // Moves the clock by the change of screen size, by its anchor; the new size is then saved.
-    void AdjustToResolution(QSize saved, QSize current);
+    // Puts the clock on the monitors there are now: on its own, moved by the change of its size
+    // by the anchor; onto the nearest when it is off them or its own is away. What is kept is
+    // saved with it.
+    void FollowMonitors(const QList<MonitorArea>& monitors);
     // Sets the main thread's priority from the list, unless that index is applied already.
     void ApplyThreadPriority(int index);
     // The font chooser's Apply and OK: the clock font and colour, shown at once.
@@ -106,7 +110,12 @@ private:
     void InstallInfoHandlers();
     void ApplyLoadedSettings();
     void ApplyLook();
-    void WatchScreen();
+    // The clock and the windows opened from it onto the monitors, after they changed.
+    void MonitorsChanged();
+    // The user or the window system put the clock there: that is its home now, unless it is
+    // where the program put it while its monitor is away.
+    void TakePosition(QPoint position);
+    void KeepHome(const ClockHome& home);
     // The Hidden command: the clock goes to the tray, or comes back from it.
     void toggleHidden();
     // The Options command: the dialog, then the clock back on top and its checks as set.
@@ -151,6 +160,10 @@ private:
     CommandTable m_commands;
     ClockWindow m_window;
     ClockMenu m_menu;
+    MonitorWatch m_monitors;
+    // The monitors the clock was last put on, and where it stands while its own is away.
+    QList<MonitorArea> m_knownMonitors;
+    std::optional<QPoint> m_awayAt;
     TrayIcon m_tray;
     ClockHotkeys m_hotkeys;
     HintController m_hint;

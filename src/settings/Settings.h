@@ -19,6 +19,8 @@ struct WindowSettings {
     int ScreenResolutionX = 1024; // stored as "ScreenResolution.x"
     int ScreenResolutionY = 768;  // stored as "ScreenResolution.y"
     int Anchor = 2;
+    // The monitor the clock stood on, by its name; empty in a file from before monitors were kept.
+    QString Monitor;
     bool Locked = false;
     QString TimeandDateFormat = QStringLiteral("hh:mm:ss mm-dd-yyy dddd");
     int TInterval = 1; // 0 to 5
@@ -28,7 +30,7 @@ struct WindowSettings {
     QStringList FormatItems;
 
     auto tied() const {
-        return std::tie(Left, Top, ScreenResolutionX, ScreenResolutionY, Anchor, Locked,
+        return std::tie(Left, Top, ScreenResolutionX, ScreenResolutionY, Anchor, Monitor, Locked,
                         TimeandDateFormat, TInterval, BlinkColon, FastUpdate, FormatItems);
     }
     bool operator==(const WindowSettings& o) const { return tied() == o.tied(); }

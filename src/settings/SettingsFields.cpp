@@ -111,6 +111,7 @@ std::vector<SettingField> buildFields() {
                                      SettingsValues::IsServerAddressOrEmpty}},
         {"UpdateUser", MemberOf<&S::general, &G::UpdateUser>()},
         {"UpdatePassword", MemberOf<&S::general, &G::UpdatePassword>()},
+        {"Monitor", MemberOf<&S::window, &W::Monitor>()},
     };
     f.insert(f.end(), rest.begin(), rest.end());
     return f;

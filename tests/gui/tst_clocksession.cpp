@@ -141,12 +141,21 @@ private slots:
         QVERIFY(session.window().face().faceImage().cacheKey() != face);
     }
 
-    // A new screen size moves the clock by its anchor, and the new size is saved with it.
+    // A new size of the clock's monitor moves it by its anchor, and the new size is saved with it.
     void screenSizeMovesByAnchor() {
         StoreOption("Anchor", "3");
+        StoreOption("Left", "100");
+        StoreOption("Top", "500");
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        StoreOption("ScreenResolution.x", QString::number(screen.width()));
+        StoreOption("ScreenResolution.y", QString::number(screen.height()));
         ClockSession session(makePlatform());
+        QCOMPARE(session.window().currentPosition(), QPoint(100, 500));
+        const QString monitor = "DP-1";
+        session.FollowMonitors({{monitor, QRect(0, 0, 1280, 1024)}});
+        QCOMPARE(session.settings().window.Monitor, monitor);
         const QPoint before = session.window().currentPosition();
-        session.AdjustToResolution(QSize(1280, 1024), QSize(800, 600));
+        session.FollowMonitors({{monitor, QRect(0, 0, 800, 600)}});
         const QPoint after = before - QPoint(480, 424);
         QCOMPARE(session.window().currentPosition(), after);
         QCOMPARE(QPoint(session.settings().window.Left, session.settings().window.Top), after);
@@ -154,16 +163,38 @@ private slots:
         QCOMPARE(session.settings().window.ScreenResolutionY, 600);
     }
 
-    // A move past what the stored position takes stops at its edge, so that it is saved as it is.
+    // A monitor past what the stored position takes: the place stops at its edge, so that it is
+    // saved as it is.
     void screenSizeKeepsThePositionStorable() {
-        StoreOption("Anchor", "3");
-        StoreOption("Left", "32000");
-        StoreOption("Top", "-32000");
         ClockSession session(makePlatform());
-        session.AdjustToResolution(QSize(800, 600), QSize(32000, 600));
+        session.FollowMonitors({{"DP-1", QRect(33000, -34000, 2000, 1000)}});
         QCOMPARE(session.settings().window.Left, 32767);
-        session.AdjustToResolution(QSize(800, 32000), QSize(800, 1));
         QCOMPARE(session.settings().window.Top, -32768);
+    }
+
+    // Its monitor gone, the clock stands on another and keeps its place to go back to; Exit
+    // saves that place and monitor.
+    void monitorAwayAndBack() {
+        const QString monitor = "DP-2";
+        {
+            ClockSession session(makePlatform());
+            const QRect second(1280, 0, 1280, 1024);
+            session.FollowMonitors({{"DP-1", QRect(0, 0, 1280, 1024)}, {monitor, second}});
+            // Dragged there, as the window system reports it.
+            session.window().placeAt(QPoint(1640, 100));
+            emit session.window().positionChanged(QPoint(1640, 100));
+            QCOMPARE(session.settings().window.Left, 1640);
+            session.FollowMonitors({{"DP-1", QRect(0, 0, 1280, 1024)}});
+            const int right = 1280 - session.window().width();
+            QCOMPARE(session.window().currentPosition(), QPoint(right, 100));
+            QCOMPARE(session.settings().window.Left, 1640);
+            session.FollowMonitors({{"DP-1", QRect(0, 0, 1280, 1024)}, {monitor, second}});
+            QCOMPARE(session.window().currentPosition(), QPoint(1640, 100));
+            session.FollowMonitors({{"DP-1", QRect(0, 0, 1280, 1024)}});
+            session.exit();
+        }
+        QCOMPARE(StoredOption("Left"), QString("1640"));
+        QCOMPARE(StoredOption("Monitor"), monitor);
     }
 
     // A command while a dialog opened from the clock is up is dropped, whether from the menu, a

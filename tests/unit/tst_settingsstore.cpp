@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(allTexts(loaded), allTexts(Settings{}));
         QCOMPARE(loaded.internet.inet_time, QTime(12, 0));
         QVERIFY(loaded.window.FormatItems.isEmpty());
-        QCOMPARE(OptionFields().size(), size_t(82)); // 68 values and HotKey0 to HotKey13
+        QCOMPARE(OptionFields().size(), size_t(83)); // 69 values and HotKey0 to HotKey13
     }
 
     void singleValues_data() {

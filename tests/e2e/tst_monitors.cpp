@@ -1,0 +1,160 @@
+#include "ClockOnDisplay.h"
+
+#include <QtTest>
+
+// The real program on one screen split into two RandR monitors, LEFT
+// (primary) and RIGHT, while they come and go: the clock leaves a monitor that goes for the
+// nearest place on the other, comes back when it returns, and saves its place there.
+class TestMonitors : public QObject {
+    Q_OBJECT
+
+    static constexpr QSize kScreen{2560, 1024};
+    static constexpr QSize kMonitor{1280, 1024};
+
+    static QPoint savedPlace() {
+        return QPoint(ProgramProcess::option("Left").toInt(),
+                      ProgramProcess::option("Top").toInt());
+    }
+    static bool xrandr(const XDisplay& display, const QStringList& arguments) {
+        const XDisplay::Result result = display.run(QStringLiteral("xrandr"), arguments);
+        if (!result.ok())
+            qWarning("xrandr %s failed: %s", qPrintable(arguments.join(u' ')),
+                     result.err.constData());
+        return result.ok();
+    }
+    // A monitor of half the screen; the left one holds the output, which makes it primary.
+    static bool addMonitor(const XDisplay& display, const QString& name, int x,
+                           bool primary = false) {
+        const QString geometry = QStringLiteral("1280/338x1024/270+%1+0").arg(x);
+        return xrandr(display,
+                      {QStringLiteral("--setmonitor"), primary ? u'*' + name : name, geometry,
+                       x == 0 ? QStringLiteral("screen") : QStringLiteral("none")});
+    }
+    static bool removeMonitor(const XDisplay& display, const QString& name) {
+        return xrandr(display, {QStringLiteral("--delmonitor"), name});
+    }
+    static void writeSettings(int anchor, QPoint place, const QString& monitor) {
+        ProgramProcess::writeSettings(QStringLiteral("[Options]\nAnchor=%1\nLeft=%2\nTop=%3\n"
+                                                     "ScreenResolution.x=%4\n"
+                                                     "ScreenResolution.y=%5\nMonitor=%6\n")
+                                          .arg(anchor)
+                                          .arg(place.x())
+                                          .arg(place.y())
+                                          .arg(kMonitor.width())
+                                          .arg(kMonitor.height())
+                                          .arg(monitor)
+                                          .toUtf8());
+    }
+    static std::unique_ptr<ClockOnDisplay> splitDesk(bool windowManager = true) {
+        XDisplay::Options options;
+        options.windowManager = windowManager;
+        options.screen = kScreen;
+        auto desk = std::make_unique<ClockOnDisplay>(options);
+        if (desk->display().isReady() &&
+            !(addMonitor(desk->display(), QStringLiteral("LEFT"), 0) &&
+              addMonitor(desk->display(), QStringLiteral("RIGHT"), 1280)))
+            return nullptr;
+        return desk;
+    }
+    static QSize clockSize(const ClockOnDisplay& desk) {
+        return desk.clockWindow().value_or(XDisplay::Window()).geometry.size();
+    }
+
+private slots:
+    void init() { QFile::remove(ProgramProcess::settingsFile()); }
+
+    // RIGHT goes and the screen shrinks to LEFT; then the screen grows and RIGHT comes back.
+    // Without a window manager: openbox reads the monitors when the screen changes size, not
+    // when one is added or removed, and moves the clock by what it knows, which the program then
+    // takes for the user's move.
+    void clockLeavesAndReturnsWithItsMonitor_data() {
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("left top") << 0 << QPoint(1300, 10);
+        QTest::newRow("left bottom") << 1 << QPoint(1300, 900);
+        QTest::newRow("right top") << 2 << QPoint(2200, 10);
+        QTest::newRow("right bottom") << 3 << QPoint(2200, 900);
+    }
+    void clockLeavesAndReturnsWithItsMonitor() {
+        QFETCH(int, anchor);
+        QFETCH(QPoint, place);
+        writeSettings(anchor, place, QStringLiteral("RIGHT"));
+        const std::unique_ptr<ClockOnDisplay> desk = splitDesk(false);
+        QVERIFY(desk);
+        QVERIFY2(desk->start(place), qPrintable(desk->failure()));
+        const QPoint away(kMonitor.width() - clockSize(*desk).width(), place.y());
+
+        QVERIFY(removeMonitor(desk->display(), QStringLiteral("RIGHT")));
+        QVERIFY2(desk->waitForClock(away), qPrintable(desk->describeClock(away)));
+        QVERIFY(desk->display().setScreenSize(kMonitor));
+        QVERIFY2(desk->waitForClock(away), qPrintable(desk->describeClock(away)));
+
+        QVERIFY(desk->display().setScreenSize(kScreen));
+        QVERIFY(addMonitor(desk->display(), QStringLiteral("RIGHT"), 1280));
+        QVERIFY2(desk->waitForClock(place), qPrintable(desk->describeClock(place)));
+
+        QCOMPARE(desk->program().exit(), 0);
+        QCOMPARE(savedPlace(), place);
+        QCOMPARE(ProgramProcess::option("Monitor"), QString("RIGHT"));
+    }
+
+    // Gone while the program is not running, RIGHT is still the clock's home: the clock starts
+    // on LEFT and saves its place on RIGHT.
+    void clockStartsWhileItsMonitorIsAway() {
+        const QPoint place(1640, 500);
+        writeSettings(2, place, QStringLiteral("RIGHT"));
+        const std::unique_ptr<ClockOnDisplay> desk = splitDesk();
+        QVERIFY(desk);
+        QVERIFY(removeMonitor(desk->display(), QStringLiteral("RIGHT")));
+        QVERIFY(desk->start());
+        const QPoint away(kMonitor.width() - clockSize(*desk).width(), place.y());
+        QVERIFY2(desk->waitForClock(away), qPrintable(desk->describeClock(away)));
+        QCOMPARE(desk->program().exit(), 0);
+        QCOMPARE(savedPlace(), place);
+        QCOMPARE(ProgramProcess::option("Monitor"), QString("RIGHT"));
+    }
+
+    // Another primary: a clock on RIGHT, which becomes the primary, stays where it is. Without a
+    // window manager, for the reason above.
+    void primaryChanged() {
+        const QPoint place(1640, 500);
+        writeSettings(2, place, QStringLiteral("RIGHT"));
+        const std::unique_ptr<ClockOnDisplay> desk = splitDesk(false);
+        QVERIFY(desk);
+        QVERIFY2(desk->start(place), qPrintable(desk->failure()));
+        QVERIFY(removeMonitor(desk->display(), QStringLiteral("RIGHT")));
+        QVERIFY(addMonitor(desk->display(), QStringLiteral("RIGHT"), 1280, true));
+        QVERIFY(removeMonitor(desk->display(), QStringLiteral("LEFT")));
+        QVERIFY(addMonitor(desk->display(), QStringLiteral("LEFT"), 0));
+        QVERIFY2(desk->waitForClock(place), qPrintable(desk->describeClock(place)));
+        QCOMPARE(desk->program().exit(), 0);
+        QCOMPARE(savedPlace(), place);
+        QCOMPARE(ProgramProcess::option("Monitor"), QString("RIGHT"));
+    }
+
+    // A place across the boundary is where the user put it: it stays at the next start. A place
+    // off every monitor comes onto the nearest.
+    void placeAtStart_data() {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<QPoint>("expected"); // (-1, -1): the bottom right corner of RIGHT
+        QTest::newRow("across the boundary") << QPoint(1250, 300) << QPoint(1250, 300);
+        QTest::newRow("off every monitor") << QPoint(5000, 3000) << QPoint(-1, -1);
+    }
+    void placeAtStart() {
+        QFETCH(QPoint, stored);
+        QFETCH(QPoint, expected);
+        writeSettings(0, stored, QStringLiteral("LEFT"));
+        const std::unique_ptr<ClockOnDisplay> desk = splitDesk();
+        QVERIFY(desk);
+        QVERIFY2(desk->start(), qPrintable(desk->failure()));
+        if (expected == QPoint(-1, -1))
+            expected = QPoint(kScreen.width(), kScreen.height()) -
+                       QPoint(clockSize(*desk).width(), clockSize(*desk).height());
+        QVERIFY2(desk->waitForClock(expected), qPrintable(desk->describeClock(expected)));
+        QCOMPARE(desk->program().exit(), 0);
+        QCOMPARE(savedPlace(), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMonitors)
+#include "tst_monitors.moc"
