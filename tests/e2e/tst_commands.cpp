@@ -52,13 +52,7 @@ private slots:
         const XDisplay& x = desk.display();
         // A glyph pixel: the region is cut to the text, so the pointer must be on it.
         const QImage shot = x.screenshot();
-        QPoint glyph;
-        for (int y = clock->geometry.top(); y <= clock->geometry.bottom() && glyph.isNull(); ++y)
-            for (int xx = clock->geometry.left(); xx <= clock->geometry.right(); ++xx)
-                if (qGray(shot.pixel(xx, y)) > 230) {
-                    glyph = QPoint(xx, y);
-                    break;
-                }
+        const QPoint glyph = ClockOnDisplay::GlyphPixel(shot, clock->geometry);
         QVERIFY(!glyph.isNull());
         // The menu opens below the pointer, over what was plain desktop.
         const QPoint below = glyph + QPoint(40, 120);

@@ -31,13 +31,7 @@ class TestTimers : public QObject {
             return false;
         const XDisplay& x = desk.display();
         const QImage shot = x.screenshot();
-        QPoint glyph;
-        for (int y = clock->geometry.top(); y <= clock->geometry.bottom() && glyph.isNull(); ++y)
-            for (int xx = clock->geometry.left(); xx <= clock->geometry.right(); ++xx)
-                if (qGray(shot.pixel(xx, y)) > 230) {
-                    glyph = QPoint(xx, y);
-                    break;
-                }
+        const QPoint glyph = ClockOnDisplay::GlyphPixel(shot, clock->geometry);
         if (glyph.isNull())
             return false;
         // The menu opens below the pointer, over what was plain desktop.

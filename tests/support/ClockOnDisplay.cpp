@@ -1,5 +1,6 @@
 #include "ClockOnDisplay.h"
 
+#include <QImage>
 #include <QStringList>
 
 const QString ClockOnDisplay::kTitle = QStringLiteral("Horvel");
@@ -39,6 +40,14 @@ std::optional<XDisplay::Window> ClockOnDisplay::clockWindow() const {
     if (windows.size() != 1)
         return std::nullopt;
     return windows.first();
+}
+
+QPoint ClockOnDisplay::GlyphPixel(const QImage& shot, const QRect& clock) {
+    for (int y = clock.top(); y <= clock.bottom(); ++y)
+        for (int x = clock.left(); x <= clock.right(); ++x)
+            if (qGray(shot.pixel(x, y)) > 230)
+                return QPoint(x, y);
+    return {};
 }
 
 bool ClockOnDisplay::clockAt(QPoint topLeft) const {

@@ -4,9 +4,12 @@
 #include "XDisplay.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <optional>
+
+class QImage;
 
 // The real program on a private X server: the display started with the wanted options, the
 // program on it, and a look at the one clock window it shows. The program ends before the
@@ -32,6 +35,9 @@ public:
     // The one visible clock window, if there is exactly one.
     std::optional<XDisplay::Window> clockWindow() const;
     bool clockAt(QPoint topLeft) const;
+    // The first pixel of a glyph inside `clock` on `shot` (the clock's region is cut to its
+    // text, so only such a pixel takes the pointer); null when none is seen.
+    static QPoint GlyphPixel(const QImage& shot, const QRect& clock);
     // Waits for the clock window to be shown, at `place` when given.
     std::optional<XDisplay::Window> waitForClock(std::optional<QPoint> place = std::nullopt,
                                                  int timeoutMs = kWindowTimeout) const;
