@@ -27,7 +27,13 @@ bool startClock(QDBusConnection& bus) {
     QEventLoop loop;
     QObject::connect(&watcher, &QDBusServiceWatcher::serviceRegistered, &loop, &QEventLoop::quit);
     QTimer::singleShot(StartTimeoutMs, &loop, &QEventLoop::quit);
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
+    // Without the caller's output: `$(horvel --list)` would otherwise wait for the clock to end.
+    QProcess clock;
+    clock.setProgram(QCoreApplication::applicationFilePath());
+    clock.setStandardInputFile(QProcess::nullDevice());
+    clock.setStandardOutputFile(QProcess::nullDevice());
+    clock.setStandardErrorFile(QProcess::nullDevice());
+    if (!clock.startDetached())
         return false;
     // It may have registered before the watcher's match rule took effect.
     if (!clockListens(bus))
