@@ -44,6 +44,10 @@ bool startClock(QDBusConnection& bus) {
 } // namespace
 
 RemoteAnswer DBusRemoteCaller::call(const RemoteRequest& request) {
+    // An error reply is also announced to the connection's thread with these two; unregistered,
+    // Qt warns on stderr, after the one line of the reason.
+    qRegisterMetaType<QDBusError>();
+    qRegisterMetaType<QDBusMessage>();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return {RemoteAnswer::Failed,
