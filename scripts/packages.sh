@@ -13,6 +13,7 @@ HORVEL_RUN_PACKAGES=(
 # In addition, to run every test:
 HORVEL_TEST_PACKAGES=(
   openbox xdotool trayer faketime
+  dbus-daemon
   chrony xinetd ntpsec-ntpdate xclip
   busybox
   clang-14 libclang-rt-14-dev

@@ -22,6 +22,19 @@ int AlarmEditing::NewAlarmOn(QDate date, QWidget* parent) {
     return addFromBuffer(parent);
 }
 
+int AlarmEditing::AddAlarmAt(QTime time, const QString& message) {
+    const QDateTime now = m_clock.now();
+    const QDate day =
+        time < QTime(now.time().hour(), now.time().minute()) ? now.date().addDays(1) : now.date();
+    writeNewAlarm(DateTimeValues::Encode(day.year(), day.month(), day.day()), true);
+    m_editBuffer.setAlarmTime(
+        DateTimeValues::Encode(day.year(), day.month(), day.day(), time.hour(), time.minute()));
+    if (!message.isEmpty())
+        m_editBuffer.setMessage(message);
+    m_list.append(m_editBuffer);
+    return m_list.count() - 1;
+}
+
 bool AlarmEditing::ModifyAlarm(int index, QWidget* parent) {
     if (index < 0 || index >= m_list.count())
         return false;

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <QTime>
 #include <memory>
 
 class AlarmList;
@@ -29,6 +30,10 @@ public:
     int NewAlarm(QWidget* parent);
     // The same for a day picked in the calendar: that date, the time of now.
     int NewAlarmOn(QDate date, QWidget* parent);
+    // A "Just once" alarm at `time` with the editor's other defaults, added without the editor:
+    // today, or tomorrow when that minute has passed. An empty message keeps the default one.
+    // Returns its index.
+    int AddAlarmAt(QTime time, const QString& message);
     // The editor on the alarm at `index`; OK writes it back. Returns whether it was changed.
     bool ModifyAlarm(int index, QWidget* parent);
     // An index outside the list removes nothing.

@@ -1,3 +1,4 @@
+#include "app/ClockRequests.h"
 #include "app/ClockSession.h"
 #include "app/CommandLine.h"
 #include "platform/ExitSignals.h"
@@ -14,8 +15,14 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const std::optional<int> status = AnswerCommandLine(arguments))
+    std::optional<RemoteRequest> request;
+    if (const std::optional<int> status = AnswerCommandLine(arguments, request))
         return *status;
+    // A request goes to the running clock, which this process never becomes.
+    if (request) {
+        QCoreApplication caller(argc, argv);
+        return HandToRunningClock(*request, *createRemoteCaller());
+    }
 
     InstallExitSignalHandlers();
     // A second copy in the same session leaves at once, silently, before touching anything.
@@ -30,6 +37,10 @@ int main(int argc, char* argv[]) {
 
     Platform platform = createPlatform();
     ClockSession session(platform);
+    // Scripts reach the clock once it has started; without a session bus it runs on without them.
+    ClockRequests requests(session);
+    const std::unique_ptr<RemoteControl> remote = createRemoteControl();
+    remote->listen(requests);
 
     const std::unique_ptr<ExitSignals> exitSignals = createExitSignals();
     QObject::connect(exitSignals.get(), &ExitSignals::exitRequested, &session, &ClockSession::exit);

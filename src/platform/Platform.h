@@ -5,6 +5,7 @@
 #include "platform/DateTimeSettingsTool.h"
 #include "platform/GlobalHotkeys.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RemoteControl.h"
 #include "platform/RunAtLogon.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstanceMarker.h"
@@ -35,6 +36,10 @@ struct Platform {
 
 // The implementations for the system the program was built for.
 std::unique_ptr<SingleInstanceMarker> createSingleInstanceMarker();
+// The channel that requests from scripts and second starts come through; both need the
+// application object.
+std::unique_ptr<RemoteControl> createRemoteControl();
+std::unique_ptr<RemoteCaller> createRemoteCaller();
 // Before the application object: the window system the program talks to.
 void PrepareWindowSystem();
 // Needs the application object: some services watch the system through the event loop.

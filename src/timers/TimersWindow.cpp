@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -35,8 +36,12 @@ double startValue(int tag) {
     return reminderMinutes(tag) / MinutesPerDay;
 }
 
+QString messageAfter(int minutes) {
+    return QStringLiteral("Fast alarm message after %1 minutes!").arg(minutes);
+}
+
 QString defaultMessage(int tag) {
-    return QStringLiteral("Fast alarm message after %1 minutes!").arg(reminderMinutes(tag));
+    return messageAfter(reminderMinutes(tag));
 }
 
 } // namespace
@@ -271,6 +276,12 @@ void TimersWindow::addQuickReminder(int minutes, bool fromHotkey) {
             caption = query.textValue();
     }
     showAdded(m_timers.add(TimerRec::Countdown, startValue(minutes), caption));
+}
+
+void TimersWindow::addCountdown(int seconds, const QString& caption) {
+    const int minutes = std::max(1, (seconds + 30) / 60);
+    showAdded(m_timers.add(TimerRec::Countdown, seconds / (MinutesPerDay * 60),
+                           caption.isEmpty() ? messageAfter(minutes) : caption));
 }
 
 void TimersWindow::editTimer() {

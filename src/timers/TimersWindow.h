@@ -59,6 +59,9 @@ public:
     // A quick reminder of `minutes` (59 stands for an hour). From the menu, with Shift held, it
     // opens the editor instead, filled in for that length.
     void addQuickReminder(int minutes, bool fromHotkey = false);
+    // A running countdown of `seconds` added from outside, without a query: an empty caption
+    // becomes a quick reminder's message for about that many minutes.
+    void addCountdown(int seconds, const QString& caption);
     // Shows the window and says so.
     void showList();
     void hideList();

@@ -89,6 +89,12 @@ private slots:
                               << "^$";
         QTest::newRow("short help") << QStringList{"-h"} << 0 << "^Usage: horvel"
                                     << "^$";
+        QTest::newRow("help lists the requests")
+            << QStringList{"--help"} << 0
+            << "\n  --timer DURATION \\[MESSAGE\\].*\n  --alarm HH:MM \\[MESSAGE\\].*"
+               "\n  --list .*--sync, --options, --calendar, --timers, --new-alarm, --new-timer, "
+               "--quit\n"
+            << "^$";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "^$"
                                         << "^horvel: Unknown option 'bogus'\\.\nUsage: ";
         QTest::newRow("argument") << QStringList{"-platform", "xcb", "now"} << 2 << "^$"

@@ -1,5 +1,7 @@
 #include "HorvelVersion.h"
 #include "platform/Platform.h"
+#include "platform/linux/DBusRemoteCaller.h"
+#include "platform/linux/DBusRemoteControl.h"
 #include "platform/linux/DesktopDateTimeTool.h"
 #include "platform/linux/DesktopShell.h"
 #include "platform/linux/LockFileMarker.h"
@@ -27,6 +29,14 @@ void PrepareWindowSystem() {
 
 std::unique_ptr<SingleInstanceMarker> createSingleInstanceMarker() {
     return std::make_unique<LockFileMarker>();
+}
+
+std::unique_ptr<RemoteControl> createRemoteControl() {
+    return std::make_unique<DBusRemoteControl>();
+}
+
+std::unique_ptr<RemoteCaller> createRemoteCaller() {
+    return std::make_unique<DBusRemoteCaller>();
 }
 
 namespace {
