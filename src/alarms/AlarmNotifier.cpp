@@ -3,6 +3,7 @@
 #include "media/CommandLauncher.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -51,24 +52,33 @@ void AlarmNotifier::ringInTurn(std::vector<AlarmRec> queue) {
     for (auto next = queue.begin(); next != queue.end() && !m_stopped; ++next) {
         const AlarmRec& record = *next;
         // The sound starts before the window opens and plays on while it is up.
-        m_launcher.RunCommand(record.command());
+        const bool played =
+            m_launcher.RunCommand(record.command()) == CommandLauncher::Outcome::Played;
+        const quint64 sound = played ? m_launcher.player().soundsStarted() : 0;
         emit raiseRequested();
         if (m_flashAllowed && !m_flashing) {
             m_flashing = true;
             emit flashingChanged(true);
         }
         if (!record.message().isEmpty()) {
-            showMessage(record, std::vector<AlarmRec>(next + 1, queue.end()));
+            showMessage(record, sound, std::vector<AlarmRec>(next + 1, queue.end()));
             return;
         }
         endFlashingUnlessShown();
     }
 }
 
-void AlarmNotifier::showMessage(const AlarmRec& record, std::vector<AlarmRec> waiting) {
+void AlarmNotifier::showMessage(const AlarmRec& record, quint64 sound,
+                                std::vector<AlarmRec> waiting) {
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"),
                                 record.message(), QMessageBox::Ok);
     box->setObjectName(QStringLiteral("AlarmMessage"));
+    // Beside OK; a message box presses a button by its letter alone, so S snoozes. Enter and Esc
+    // stay OK's.
+    QPushButton* snoozeButton = box->addButton(QStringLiteral("&Snooze"), QMessageBox::ActionRole);
+    snoozeButton->setObjectName(QStringLiteral("SnoozeButton"));
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
     // The user's words as they are: "<Alarm Message!>" is not a tag.
     box->setTextFormat(Qt::PlainText);
     // Modal to the whole program, as a dialog in a loop of its own would be: open() would make it
@@ -88,13 +98,16 @@ void AlarmNotifier::showMessage(const AlarmRec& record, std::vector<AlarmRec> wa
     connect(
         box, &QDialog::finished, this, [this, box] { messageClosed(box); },
         Qt::SingleShotConnection);
-    m_messages.push_back({box, std::move(waiting)});
+    m_messages.push_back({box, std::move(waiting), record, sound});
     box->show();
 }
 
 void AlarmNotifier::messageClosed(QMessageBox* box) {
     const auto shown = std::find_if(m_messages.begin(), m_messages.end(),
                                     [box](const Shown& s) { return s.box == box; });
+    // The auto-close and OK press no button of their own: only Snooze is a snooze.
+    if (box->clickedButton() && box->clickedButton()->objectName() == u"SnoozeButton")
+        snooze(*shown);
     std::vector<AlarmRec> waiting = std::move(shown->waiting);
     m_messages.erase(shown);
     box->deleteLater();
@@ -102,6 +115,14 @@ void AlarmNotifier::messageClosed(QMessageBox* box) {
     endFlashingUnlessShown();
     ringInTurn(std::move(waiting));
     reportShown();
+}
+
+void AlarmNotifier::snooze(const Shown& shown) {
+    MediaPlayer& player = m_launcher.player();
+    // Only its own sound: a later alarm's or a chime plays on.
+    if (shown.sound != 0 && player.soundsStarted() == shown.sound)
+        player.stop();
+    emit snoozed(shown.alarm);
 }
 
 void AlarmNotifier::reportShown() {

@@ -15,7 +15,8 @@ class QMessageBox;
 // that stays on top. The alarms of one pass ring one after the other, each when the previous
 // one's message has closed; the alarms of a later pass ring at once, beside the windows still up,
 // and take over the alarms of their minute still waiting. The tray flashes until the last window
-// closes. No window waits in an event loop of its own.
+// closes. No window waits in an event loop of its own. A message's Snooze silences its sound and
+// hands the alarm back to be rung again later.
 class AlarmNotifier : public QObject {
     Q_OBJECT
 
@@ -48,20 +49,27 @@ signals:
     void restoreRequested();
     // The first message window opened, or the last one closed.
     void messagesShownChanged(bool shown);
+    // The user pressed Snooze on the message of `alarm` (as it rang, stamped with its minute).
+    void snoozed(const AlarmRec& alarm);
 
 private:
     // An open message window and the alarms that ring when it closes.
     struct Shown {
         QPointer<QMessageBox> box;
         std::vector<AlarmRec> waiting;
+        AlarmRec alarm;
+        // The player's count of sounds once the alarm's own started; 0 when it played none.
+        quint64 sound = 0;
     };
 
     // Takes the alarms of `minute` out of every open message's waiting ones, in the order the
     // messages opened.
     std::vector<AlarmRec> takeWaiting(const AlarmRec::Stamp& minute);
     void ringInTurn(std::vector<AlarmRec> queue);
-    // Opens the message of `record`; `waiting` ring when it closes.
-    void showMessage(const AlarmRec& record, std::vector<AlarmRec> waiting);
+    // Opens the message of `record`, whose command started sound number `sound` (0: none);
+    // `waiting` ring when it closes.
+    void showMessage(const AlarmRec& record, quint64 sound, std::vector<AlarmRec> waiting);
+    void snooze(const Shown& shown);
     void messageClosed(QMessageBox* box);
     void endFlashingUnlessShown();
     void reportShown();

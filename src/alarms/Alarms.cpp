@@ -3,12 +3,12 @@
 #include "alarms/AlarmRules.h"
 #include "platform/Clock.h"
 
+#include <iterator>
 #include <utility>
 
 Alarms::Alarms(AlarmList& list, const Clock& clock, CommandLauncher& launcher, QObject* parent)
     : QObject(parent), m_clock(clock), m_minuteTick(clock), m_notifier(launcher),
-      m_checker(list, clock,
-                [this](std::vector<AlarmRec> due) { m_notifier.ring(std::move(due)); }) {
+      m_checker(list, clock, [this](std::vector<AlarmRec> due) { ringDue(std::move(due)); }) {
     connect(&m_minuteTick, &MinuteTimer::timeout, this, &Alarms::runCheck);
     m_listCheck.setSingleShot(true);
     m_listCheck.setInterval(0);
@@ -17,6 +17,9 @@ Alarms::Alarms(AlarmList& list, const Clock& clock, CommandLauncher& launcher, Q
     m_secondTick.setInterval(1000);
     connect(&m_secondTick, &QTimer::timeout, this, &Alarms::checkWhileShown);
     connect(&m_notifier, &AlarmNotifier::messagesShownChanged, this, &Alarms::followMessages);
+    connect(&m_notifier, &AlarmNotifier::snoozed, this, [this](const AlarmRec& alarm) {
+        m_snoozes.add(alarm, m_clock.now(), m_snoozeMinutes);
+    });
 }
 
 void Alarms::setEnabled(bool enabled) {
@@ -48,8 +51,22 @@ void Alarms::runCheck() {
     if (!m_minuteTick.isActive())
         return;
     m_passing = true;
+    const QDateTime minute = AlarmRules::Minute(m_clock.now());
+    m_snoozesDue = m_snoozes.takeDue(minute);
+    for (AlarmRec& alarm : m_snoozesDue)
+        alarm.setLastTrigger(AlarmRules::StampOf(minute));
     m_checker.Execute();
+    // No alarm of the list was due: the snoozes ring on their own.
+    if (!m_snoozesDue.empty())
+        ringDue({});
     m_passing = false;
+}
+
+void Alarms::ringDue(std::vector<AlarmRec> due) {
+    due.insert(due.end(), std::make_move_iterator(m_snoozesDue.begin()),
+               std::make_move_iterator(m_snoozesDue.end()));
+    m_snoozesDue.clear();
+    m_notifier.ring(std::move(due));
 }
 
 void Alarms::listChanged() {

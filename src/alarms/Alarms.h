@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmCheck.h"
 #include "alarms/AlarmNotifier.h"
+#include "alarms/AlarmSnoozes.h"
 #include "platform/MinuteTimer.h"
 
 #include <QObject>
@@ -17,7 +18,8 @@ class CommandLauncher;
 // A pass runs at the start of every minute, on the next turn of the event loop after a change to
 // the list (one pass for a burst of changes), so that an alarm made for the current minute rings
 // in it, and once a second while a message window is open, so that the alarms of the minute
-// still waiting for an earlier message ring in it too.
+// still waiting for an earlier message ring in it too. The snoozes due ring in the pass of their
+// minute, behind its alarms; no pass runs for them alone.
 class Alarms : public QObject {
     Q_OBJECT
 
@@ -40,6 +42,9 @@ public:
 
     AlarmNotifier& notifier() { return m_notifier; }
     AlarmCheck& checker() { return m_checker; }
+    AlarmSnoozes& snoozes() { return m_snoozes; }
+    // How long a message's Snooze puts its alarm off.
+    void setSnoozeMinutes(int minutes) { m_snoozeMinutes = minutes; }
 
     // A check pass, while the checks run.
     void runCheck();
@@ -50,6 +55,8 @@ private:
     // The pass each second runs exactly while the checks run and a message window is open.
     void followMessages();
     void checkWhileShown();
+    // The alarms a check found, with the snoozes of the pass behind them.
+    void ringDue(std::vector<AlarmRec> due);
 
     const Clock& m_clock;
     MinuteTimer m_minuteTick;
@@ -58,6 +65,10 @@ private:
     QTimer m_secondTick;
     AlarmNotifier m_notifier;
     AlarmCheck m_checker;
+    AlarmSnoozes m_snoozes;
+    int m_snoozeMinutes = 10;
+    // The snoozes due in the pass that runs, stamped with its minute.
+    std::vector<AlarmRec> m_snoozesDue;
     // Set while a pass runs: its own stamps and removals need no pass after them.
     bool m_passing = false;
 };

@@ -9,8 +9,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,10 +58,22 @@ AlarmsPage::AlarmsPage(AlarmList& list, AlarmEditing& editing, QWidget* parent)
     buttons->addWidget(deleteButton);
     buttons->addStretch(1);
 
+    auto* snoozeLabel = new QLabel(QStringLiteral("&Snooze for"), this);
+    m_snoozeBox = new QSpinBox(this);
+    m_snoozeBox->setObjectName(QStringLiteral("SnoozeMinutesBox"));
+    m_snoozeBox->setRange(1, 1440);
+    snoozeLabel->setBuddy(m_snoozeBox);
+    auto* snooze = new QHBoxLayout;
+    snooze->addWidget(snoozeLabel);
+    snooze->addWidget(m_snoozeBox);
+    snooze->addWidget(new QLabel(QStringLiteral("minutes"), this));
+    snooze->addStretch(1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_enabledBox);
     layout->addWidget(m_listView, 1);
     layout->addLayout(buttons);
+    layout->addLayout(snooze);
     static const char* const names[] = {"Info1", "Info2", "info3", "info4",
                                         "info5", "info6", "info7"};
     // The values start after the longest caption.
@@ -99,12 +113,14 @@ AlarmsPage::AlarmsPage(AlarmList& list, AlarmEditing& editing, QWidget* parent)
 
 void AlarmsPage::load(const Settings& s) {
     m_enabledBox->setChecked(s.alarms.AlarmEnabled);
+    m_snoozeBox->setValue(s.alarms.SnoozeMinutes);
     ShowAlarmInfo();
     m_shownRecords = m_list.records();
 }
 
 void AlarmsPage::store(Settings& s) {
     s.alarms.AlarmEnabled = m_enabledBox->isChecked();
+    s.alarms.SnoozeMinutes = m_snoozeBox->value();
 }
 
 void AlarmsPage::cancel() {

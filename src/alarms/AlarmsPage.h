@@ -14,11 +14,13 @@ class AlarmList;
 class QCheckBox;
 class QListView;
 class QPushButton;
+class QSpinBox;
 class TabLabel;
 
 // The Options dialog's Alarms page: the master switch, the alarm list with New, Modify and Delete
 // (buttons, the list's shortcut menu and a double click), and the seven lines that spell out the
-// selected alarm. The list is edited in place: the dialog's Cancel puts it back as it was shown.
+// selected alarm, and how long a message's Snooze puts an alarm off. The list is edited in place:
+// the dialog's Cancel puts it back as it was shown.
 class AlarmsPage : public QWidget, public OptionsPage {
     Q_OBJECT
 
@@ -30,7 +32,8 @@ public:
     QIcon icon() const override { return QIcon(QStringLiteral(":/icons/options/alarms.png")); }
     QString title() const override { return QStringLiteral("Alarms"); }
     QWidget* widget() override { return this; }
-    // The switch, the selected alarm's lines, and the list as Cancel puts it back.
+    // The switch, the snooze length, the selected alarm's lines, and the list as Cancel puts it
+    // back.
     void load(const Settings& settings) override;
     void store(Settings& settings) override;
     void cancel() override;
@@ -51,6 +54,7 @@ private:
     AlarmEditing& m_editing;
     FormatLocale m_locale;
     QCheckBox* m_enabledBox;
+    QSpinBox* m_snoozeBox;
     QListView* m_listView;
     QPushButton* m_modifyButton; // Modify
     std::array<TabLabel*, 7> m_info;

@@ -1,6 +1,7 @@
 #include "app/ClockListText.h"
 
 #include "alarms/AlarmList.h"
+#include "alarms/AlarmSnoozes.h"
 #include "timers/Timers.h"
 #include "util/DateTimeValue.h"
 
@@ -51,6 +52,15 @@ QString alarmLine(int number, const AlarmRec& r) {
            u'\n';
 }
 
+QString snoozeLine(int number, const Snooze& snooze) {
+    return QStringList{QStringLiteral("snooze"), QString::number(number),
+                       snooze.due.toString(QStringLiteral("yyyy-MM-dd")),
+                       snooze.due.toString(QStringLiteral("hh:mm")),
+                       oneLine(snooze.alarm.message())}
+               .join(u'\t') +
+           u'\n';
+}
+
 QString timerLine(int number, const TimerRec& timer, const TimerMoment& now) {
     const double shown = timer.running() ? std::max(0.0, ShownValue(timer, now)) : timer.Value;
     const qint64 seconds = std::llround(shown * 86400.0);
@@ -75,10 +85,14 @@ QString timerLine(int number, const TimerRec& timer, const TimerMoment& now) {
 
 } // namespace
 
-QString ClockListText(const AlarmList& alarms, const Timers& timers, const QDateTime& now) {
+QString ClockListText(const AlarmList& alarms, const AlarmSnoozes& snoozes, const Timers& timers,
+                      const QDateTime& now) {
     QString text;
     for (int i = 0; i < alarms.count(); ++i)
         text += alarmLine(i + 1, alarms.at(i));
+    int number = 0;
+    for (const Snooze& snooze : snoozes.pending())
+        text += snoozeLine(++number, snooze);
     const TimerMoment moment = TimerMoment::of(now);
     for (int i = 0; i < timers.count(); ++i)
         text += timerLine(i + 1, timers.at(i), moment);

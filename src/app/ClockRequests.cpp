@@ -39,7 +39,8 @@ RemoteAnswer ClockRequests::handle(const RemoteRequest& request) {
     }
     if (request.method == RemoteMethod::List)
         return {RemoteAnswer::Taken,
-                ClockListText(m_session.alarmList(), m_session.timers(), m_session.clock().now())};
+                ClockListText(m_session.alarmList(), m_session.alarms().snoozes(),
+                              m_session.timers(), m_session.clock().now())};
     for (const auto& [method, command] : MethodCommands) {
         if (request.method != *method)
             continue;

@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmStore.h"
 #include "alarms/AlarmsPage.h"
+#include "alarms/SnoozeStore.h"
 #include "app/ClockLook.h"
 #include "app/HotkeysPage.h"
 #include "app/MonitorPlacement.h"
@@ -83,9 +84,13 @@ void ClockSession::loadAndStart() {
         const std::unique_ptr<QSettings> key = SettingsStore::OpenKey();
         m_settings = SettingsStore::LoadSettings(*key);
         AlarmStore::LoadAlarmList(*key, m_alarmList);
+        SnoozeStore::LoadSnoozes(*key, m_alarms.snoozes());
     }
     // Every change reaches the disk at once: a crash or a power cut loses no alarm and no stamp.
     connect(&m_alarmList, &AlarmList::changed, this, &ClockSession::SaveAlarms);
+    connect(&m_alarms.snoozes(), &AlarmSnoozes::changed, this, &ClockSession::SaveSnoozes);
+    connect(&m_alarms.snoozes(), &AlarmSnoozes::changed, this, &ClockSession::ShowNextSnooze);
+    ShowNextSnooze();
     ApplyLoadedSettings();
     InstallInfoHandlers();
     ConnectTimers();
@@ -179,6 +184,17 @@ void ClockSession::ConnectAlarms() {
     });
     connect(&notifier, &AlarmNotifier::flashingChanged, this, &ClockSession::SetTrayFlashing);
     connect(&notifier, &AlarmNotifier::restoreRequested, &m_window, &ClockWindow::BringToTop);
+    m_commands.setHandler(Command::CancelSnooze, [this] { m_alarms.snoozes().cancelNext(); });
+}
+
+void ClockSession::ShowNextSnooze() {
+    const AlarmSnoozes& snoozes = m_alarms.snoozes();
+    QAction* item = m_commands.action(Command::CancelSnooze);
+    item->setVisible(!snoozes.isEmpty());
+    if (!snoozes.isEmpty())
+        item->setText(QStringLiteral("%1 (%2)").arg(
+            QString::fromUtf8(CommandTable::info(Command::CancelSnooze).caption),
+            snoozes.next().due.toString(QStringLiteral("hh:mm"))));
 }
 
 void ClockSession::ConnectTimers() {
@@ -302,6 +318,7 @@ void ClockSession::RunStartupSync() {
 void ClockSession::ApplyAlarmSettings() {
     m_alarms.notifier().setFlashAllowed(m_settings.general.ShowTrayIcon &&
                                         m_settings.alarms.FlashAlarm);
+    m_alarms.setSnoozeMinutes(m_settings.alarms.SnoozeMinutes);
     m_alarms.setEnabled(m_settings.alarms.AlarmEnabled);
 }
 
@@ -532,6 +549,7 @@ void ClockSession::ApplyOptions(const Settings& e, bool save) {
     // The alarms are switched on or off when the dialog has closed (openOptions).
     s.alarms = e.alarms;
     m_alarms.notifier().setFlashAllowed(s.general.ShowTrayIcon && s.alarms.FlashAlarm);
+    m_alarms.setSnoozeMinutes(s.alarms.SnoozeMinutes);
     if (e.timers != s.timers) {
         s.timers = e.timers;
         if (m_timersWindow)
@@ -616,6 +634,11 @@ void ClockSession::LeaveEventLoop() {
 void ClockSession::SaveAlarms() {
     const std::unique_ptr<QSettings> key = SettingsStore::OpenKey();
     AlarmStore::SaveAlarmList(*key, m_alarmList);
+}
+
+void ClockSession::SaveSnoozes() {
+    const std::unique_ptr<QSettings> key = SettingsStore::OpenKey();
+    SnoozeStore::SaveSnoozes(*key, m_alarms.snoozes());
 }
 
 void ClockSession::SaveSettingsNow() {

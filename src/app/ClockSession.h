@@ -130,6 +130,9 @@ private:
     void LeaveEventLoop();
     void SaveSettingsNow();
     void SaveAlarms();
+    void SaveSnoozes();
+    // "Cancel snooze" with the time of the next snooze, shown while there is one.
+    void ShowNextSnooze();
     void ConnectAlarms();
     void ApplyAlarmSettings();
     void ConnectTimers();

@@ -15,6 +15,7 @@ struct Row {
     Row& in(Submenu submenu) { return info.submenu = submenu, *this; }
     Row& separated() { return info.separatorBefore = true, *this; }
     Row& checkable() { return info.checkable = true, *this; }
+    Row& hidden() { return info.hidden = true, *this; }
     Row& byDefault() { return info.isDefault = true, *this; }
     Row& guarded() { return info.guarded = true, *this; }
     Row& minutes(int m) { return info.minutes = m, *this; }
@@ -80,6 +81,8 @@ const std::vector<CommandInfo>& CommandTable::rows() {
             .guarded()
             .hotkey(1, "New Alarm:")
             .unguardedFromHotkey(),
+        // Shown while a snooze is pending, with the time of the next one.
+        Row(C::CancelSnooze, "CancelSnooze1", "Cancel snooze").hidden(),
         Row(C::Calendar, "BrowseCalendar1", "&Calendar...")
             .icon("calendar")
             .guarded()
@@ -132,6 +135,7 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent) {
         auto* action = new QAction(QString::fromUtf8(row.caption), this);
         action->setObjectName(QString::fromLatin1(row.name));
         action->setCheckable(row.checkable);
+        action->setVisible(!row.hidden);
         action->setEnabled(false);
         if (row.icon)
             action->setIcon(QIcon(QStringLiteral(":/icons/menu/%1.png").arg(row.icon)));

@@ -27,6 +27,7 @@ enum class Command {
     NewTimer,
     ShowTimersList,
     NewAlarm,
+    CancelSnooze,
     Calendar,
     SyncViaInternet,
     DateTimeSettings,
@@ -48,6 +49,7 @@ struct CommandInfo {
     Submenu submenu = Submenu::None;
     bool separatorBefore = false; // in its own menu
     bool checkable = false;
+    bool hidden = false;        // until the session shows it: an item only some states have
     bool isDefault = false;     // shown in bold; what a double click on the clock runs
     bool guarded = false;       // dropped while a dialog opened from the clock is up
     int minutes = 0;            // a quick reminder's tag; 59 stands for one hour

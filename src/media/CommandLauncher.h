@@ -24,6 +24,9 @@ public:
     // arguments. A line with a quote left open is refused and logged.
     Outcome RunCommand(const QString& commandLine);
 
+    // The player the sounds of commands go to.
+    MediaPlayer& player() const { return m_player; }
+
     // ".WAV" for "a/b.wav": from the last dot of the file name's last path element, upper-cased;
     // empty without a dot.
     static QString extension(const QString& fileName);

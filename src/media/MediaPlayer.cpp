@@ -31,6 +31,7 @@ void MediaPlayer::PlaySoundFile(const QString& fileName, int count, int delayMs)
     // The old sound goes silent even when the new name plays nothing: left alone, its strikes
     // would stop half way with the device still open.
     const bool cutShort = isPlaying();
+    ++m_soundsStarted;
     m_step = Step::Idle;
     m_pause.stop();
 
@@ -55,6 +56,15 @@ void MediaPlayer::PlaySoundFile(const QString& fileName, int count, int delayMs)
     m_step = count == 1 ? Step::Single : Step::Strike;
     m_strikesLeft = count;
     m_delayMs = delayMs;
+}
+
+void MediaPlayer::stop() {
+    if (!isPlaying())
+        return;
+    m_step = Step::Idle;
+    m_pause.stop();
+    m_device.stop();
+    m_device.close();
 }
 
 void MediaPlayer::onDeviceFinished() {

@@ -20,6 +20,12 @@ public:
     // when it ends. Count 0 only opens the file. Anything that cannot be played is ignored.
     void PlaySoundFile(const QString& fileName, int count, int delayMs);
 
+    // Ends the sound playing now, if any, without finishedPlaying: the user silenced it.
+    void stop();
+    // Counts the PlaySoundFile calls: while isPlaying() and the count is still the one a call
+    // left, the sound playing is that call's.
+    quint64 soundsStarted() const { return m_soundsStarted; }
+
     // The file a sound name stands for: quotes removed, and a name without an absolute path
     // looked up in the program folder.
     QString soundPath(const QString& fileName) const;
@@ -53,4 +59,5 @@ private:
     Step m_step = Step::Idle;
     int m_strikesLeft = 0; // counting the one playing or pausing
     int m_delayMs = 0;
+    quint64 m_soundsStarted = 0;
 };

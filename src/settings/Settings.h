@@ -64,8 +64,9 @@ struct GeneralSettings {
 struct AlarmSettings {
     bool AlarmEnabled = true;
     bool FlashAlarm = true;
+    int SnoozeMinutes = 10; // how long the message's Snooze puts an alarm off
 
-    auto tied() const { return std::tie(AlarmEnabled, FlashAlarm); }
+    auto tied() const { return std::tie(AlarmEnabled, FlashAlarm, SnoozeMinutes); }
     bool operator==(const AlarmSettings& o) const { return tied() == o.tied(); }
     bool operator!=(const AlarmSettings& o) const { return !(*this == o); }
 };

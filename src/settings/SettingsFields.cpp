@@ -20,6 +20,8 @@ constexpr int MaxShadow = 10;
 constexpr int MaxCharset = 255;
 // A shortcut word is 16 bits.
 constexpr int MaxShortcutWord = 0xFFFF;
+// A day: a snooze longer than that is a new alarm.
+constexpr int MaxSnoozeMinutes = 1440;
 
 std::vector<SettingField> buildFields() {
     using S = Settings;
@@ -112,6 +114,7 @@ std::vector<SettingField> buildFields() {
         {"UpdateUser", MemberOf<&S::general, &G::UpdateUser>()},
         {"UpdatePassword", MemberOf<&S::general, &G::UpdatePassword>()},
         {"Monitor", MemberOf<&S::window, &W::Monitor>()},
+        {"SnoozeMinutes", MemberOf<&S::alarms, &A::SnoozeMinutes>(), 1, MaxSnoozeMinutes},
     };
     f.insert(f.end(), rest.begin(), rest.end());
     return f;
