@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QtEndian>
+#include <utility>
 
 namespace {
 Q_LOGGING_CATEGORY(lcSnoozes, "horvel.alarms", QtWarningMsg)
@@ -25,15 +26,9 @@ std::vector<Snooze> Parse(const QByteArray& value) {
             words[w] = qFromLittleEndian<quint16>(entry + 2 * w);
         const QDateTime due =
             AlarmRules::MinuteOf({words[0], words[1], words[2], words[3], words[4]});
-        if (!due.isValid()) {
-            qCWarning(lcSnoozes) << "A stored snooze names no real minute; it is left out.";
-            continue;
-        }
-        snoozes.push_back({due, AlarmRec::fromBytes(entry + 2 * StampWords)});
+        if (due.isValid())
+            snoozes.push_back({due, AlarmRec::fromBytes(entry + 2 * StampWords)});
     }
-    if (const qsizetype rest = value.size() % EntrySize)
-        qCWarning(lcSnoozes) << "The stored snoozes end in" << rest
-                             << "bytes that make no whole snooze; they are left out.";
     return snoozes;
 }
 
@@ -53,7 +48,12 @@ QByteArray Serialise(const std::vector<Snooze>& snoozes) {
 }
 
 void LoadSnoozes(QSettings& key, AlarmSnoozes& snoozes) {
-    snoozes.assign(Parse(key.value(SnoozeValue).toByteArray()));
+    const QByteArray value = key.value(SnoozeValue).toByteArray();
+    std::vector<Snooze> read = Parse(value);
+    if (qsizetype(read.size()) * EntrySize != value.size())
+        qCWarning(lcSnoozes) << "Of" << value.size() << "bytes of stored snoozes" << read.size()
+                             << "snoozes read; the rest is left out.";
+    snoozes.assign(std::move(read));
 }
 
 void SaveSnoozes(QSettings& key, const AlarmSnoozes& snoozes) {

@@ -123,6 +123,51 @@ private slots:
         QVERIFY(timers.readAll().contains("Soup is ready"));
     }
 
+    // Snooze on the ringing alarm's message, pressed by its key S with the message focused as a
+    // click would focus it: --list shows the snooze, stored at once, until the alarm rings again
+    // in the first minute at least one minute later.
+    void snoozeRingsAgainAndIsListed() {
+        ProgramProcess::writeSettings("[Options]\nSnoozeMinutes=1\n");
+        SessionBus bus;
+        ClockOnDisplay desk(withWindowManager());
+        startClock(desk, bus, QDateTime(QDate(2026, 12, 24), QTime(6, 59, 40)));
+        if (QTest::currentTestFailed())
+            return;
+        const QProcessEnvironment env = callerOf(desk);
+        Call done = call({"--alarm", "07:00", "Wake up"}, env);
+        QVERIFY2(done.status == 0, done.err.constData());
+        const auto messages = [&] { return desk.display().visibleTopLevels("Information"); };
+        QVERIFY2(XDisplay::waitFor([&] { return messages().size() == 1; }, 90000),
+                 qPrintable(desk.describeClock()));
+        const QString id = QString::number(messages().first().id);
+        for (const QStringList& command :
+             {QStringList{"windowfocus", "--sync", id}, QStringList{"key", "s"}}) {
+            const XDisplay::Result pressed = desk.display().run("xdotool", command);
+            QVERIFY2(pressed.ok(), pressed.err.constData());
+        }
+        QVERIFY(XDisplay::waitFor([&] { return messages().isEmpty(); },
+                                  ClockOnDisplay::kWindowTimeout));
+        QVERIFY2(ProgramProcess::settingsBytes().contains("Snooze="),
+                 ProgramProcess::settingsBytes().constData());
+
+        // Pressed within 07:00 it rings at 07:02; a slow press after 07:01 makes it 07:03.
+        done = call({"--list"}, env);
+        QVERIFY2(done.status == 0, done.err.constData());
+        QVERIFY2(QRegularExpression(R"(^snooze\t1\t2026-12-24\t07:0[23]\tWake up\n$)")
+                     .match(QString::fromUtf8(done.out))
+                     .hasMatch(),
+                 done.out.constData());
+
+        QVERIFY2(XDisplay::waitFor([&] { return messages().size() == 1; }, 200000),
+                 qPrintable(desk.describeClock()));
+        done = call({"--list"}, env);
+        QVERIFY2(done.status == 0, done.err.constData());
+        QCOMPARE(done.out, QByteArray());
+        QVERIFY(!ProgramProcess::settingsBytes().contains("Snooze="));
+        QCOMPARE(call({"--quit"}, env).status, 0);
+        QCOMPARE(desk.program().waitForExit(), 0);
+    }
+
     // Each command opens its window, under the command table's guard: while that window is up
     // a second guarded request is refused with a line, not queued.
     void commandsOpenTheirWindows_data() {

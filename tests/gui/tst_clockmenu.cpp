@@ -9,7 +9,7 @@ class TestClockMenu : public QObject {
     Q_OBJECT
 
     // One line per item: "caption|flags", submenu items indented by two blanks. Flags: c check
-    // item, d default, i picture, x enabled, t<n> tag, k<shortcut>.
+    // item, d default, i picture, x enabled, t<n> tag, k<shortcut>, h hidden.
     static void describe(const QMenu* menu, const QString& indent, QStringList& out) {
         for (QAction* a : menu->actions()) {
             if (a->isSeparator()) {
@@ -29,6 +29,8 @@ class TestClockMenu : public QObject {
                 flags += 't' + a->data().toString();
             if (!a->shortcut().isEmpty())
                 flags += 'k' + a->shortcut().toString();
+            if (!a->isVisible())
+                flags += 'h';
             out << indent + a->text() + '|' + flags;
             if (a->menu())
                 describe(a->menu(), indent + "  ", out);
@@ -66,6 +68,7 @@ private slots:
             "Show Timers List|c",
             "-",
             "&New Alarm...|i",
+            "Cancel snooze|h", // shown while a snooze is pending
             "&Calendar...|i",
             "Adjust the time|x",
             "  Via the Internet...|",

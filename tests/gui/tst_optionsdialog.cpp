@@ -24,6 +24,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -483,6 +484,23 @@ private slots:
         QCOMPARE(options, 0);
     }
 
+    // The snooze length: the stored value shown, named by its label, and kept by OK.
+    void snoozeLength() {
+        StoreOption("SnoozeMinutes", "25");
+        ClockSession& session = start();
+        editOptions([this] {
+            auto* box = find<QSpinBox>("SnoozeMinutesBox");
+            QCOMPARE(box->value(), 25);
+            QCOMPARE(box->minimum(), 1);
+            QCOMPARE(box->maximum(), 1440);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Snooze for"));
+            box->setValue(90);
+        });
+        QCOMPARE(session.settings().alarms.SnoozeMinutes, 90);
+        QCOMPARE(StoredOption("SnoozeMinutes"), QStringLiteral("90"));
+    }
+
     // Every field of the pages is named for screen readers, by its label or its own caption.
     void everyFieldHasAName() {
         ClockSession& session = start();
@@ -490,7 +508,7 @@ private slots:
         dialog.show();
         for (QWidget* field : dialog.findChildren<QWidget*>()) {
             if (!qobject_cast<QComboBox*>(field) && !qobject_cast<QSlider*>(field) &&
-                !qobject_cast<QAbstractButton*>(field))
+                !qobject_cast<QAbstractButton*>(field) && !qobject_cast<QAbstractSpinBox*>(field))
                 continue;
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
             QVERIFY(a);

@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(allTexts(loaded), allTexts(Settings{}));
         QCOMPARE(loaded.internet.inet_time, QTime(12, 0));
         QVERIFY(loaded.window.FormatItems.isEmpty());
-        QCOMPARE(OptionFields().size(), size_t(83)); // 69 values and HotKey0 to HotKey13
+        QCOMPARE(OptionFields().size(), size_t(84)); // 70 values and HotKey0 to HotKey13
     }
 
     void singleValues_data() {
@@ -116,6 +116,21 @@ private slots:
         QTest::newRow("FSize highest") << "FSize"
                                        << "500"
                                        << "500";
+        QTest::newRow("SnoozeMinutes a day") << "SnoozeMinutes"
+                                             << "1440"
+                                             << "1440";
+        QTest::newRow("SnoozeMinutes one") << "SnoozeMinutes"
+                                           << "1"
+                                           << "1";
+        QTest::newRow("SnoozeMinutes zero") << "SnoozeMinutes"
+                                            << "0"
+                                            << "10";
+        QTest::newRow("SnoozeMinutes over a day") << "SnoozeMinutes"
+                                                  << "1441"
+                                                  << "10";
+        QTest::newRow("SnoozeMinutes text") << "SnoozeMinutes"
+                                            << "5m"
+                                            << "10";
         QTest::newRow("CalFSize negative") << "CalFSize"
                                            << "-5"
                                            << "10";
