@@ -5,7 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Über Horvel</translation>
     </message>
     <message>
         <source>Horvel picture</source>
@@ -48,6 +48,213 @@
 Free software under the GNU GPL, version 3 or later; no warranty.</source>
         <translation>Copyright © 2026 die Horvel-Entwickler.
 Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmEditing</name>
+    <message>
+        <source>&lt;Alarm Message!&gt;</source>
+        <translation>&lt;Weckernachricht!&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source> Run this Alarm: </source>
+        <translation> Diesen Wecker ausführen: </translation>
+    </message>
+    <message>
+        <source>Alarm &amp;Time</source>
+        <translation>Weck&amp;zeit</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Weckzeit</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;Date</source>
+        <translation>Weck&amp;datum</translation>
+    </message>
+    <message>
+        <source>Alarm date</source>
+        <translation>Weckdatum</translation>
+    </message>
+    <message>
+        <source>Alarm Message (leave empty to disable MessageBox popup):</source>
+        <translation>Weckernachricht (leer lassen, wenn kein Meldungsfenster erscheinen soll):</translation>
+    </message>
+    <message>
+        <source>Execute command (type here multimedia filename to play with Alarm, i.e. *.WAV):</source>
+        <translation>Befehl ausführen (hier eine Mediendatei eingeben, die der Wecker abspielt, z. B. *.WAV):</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>you may drag the file from the file manager into this field</source>
+        <translation>Sie können die Datei aus der Dateiverwaltung in dieses Feld ziehen</translation>
+    </message>
+    <message>
+        <source>Execute if overdue</source>
+        <translation>Verpasste nachholen</translation>
+    </message>
+    <message>
+        <source>Auto-closing message box</source>
+        <translation>Meldung schließt sich selbst</translation>
+    </message>
+    <message>
+        <source>Delete after execution</source>
+        <translation>Nach Ausführung löschen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Applications (*.sh *.desktop *.AppImage)</source>
+        <translation>Programme (*.sh *.desktop *.AppImage)</translation>
+    </message>
+    <message>
+        <source>Documents (*.doc *.rtf *.xls *.txt *.pdf *.odt)</source>
+        <translation>Dokumente (*.doc *.rtf *.xls *.txt *.pdf *.odt)</translation>
+    </message>
+    <message>
+        <source>Internet files (*.htm *.html)</source>
+        <translation>Internetdateien (*.htm *.html)</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.mp3 *.mid *.WAV *.MP3 *.MID)</source>
+        <translation>Klänge (*.wav *.mp3 *.mid *.WAV *.MP3 *.MID)</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmInfo</name>
+    <message>
+        <source>Every day</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Just once</source>
+        <translation>Nur einmal</translation>
+    </message>
+    <message>
+        <source>Caption: </source>
+        <translation>Nachricht: </translation>
+    </message>
+    <message>
+        <source>Command line: </source>
+        <translation>Befehlszeile: </translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>Uhrzeit: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Datum: </translation>
+    </message>
+    <message>
+        <source>Dont use</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Caption: 	</source>
+        <translation>Nachricht: 	</translation>
+    </message>
+    <message>
+        <source>Command line: 	</source>
+        <translation>Befehlszeile: 	</translation>
+    </message>
+    <message>
+        <source>Time: 	</source>
+        <translation>Uhrzeit: 	</translation>
+    </message>
+    <message>
+        <source>Date: 	</source>
+        <translation>Datum: 	</translation>
+    </message>
+    <message>
+        <source>ExecuteIfOverdue: True</source>
+        <translation>Verpasste nachholen: Ja</translation>
+    </message>
+    <message>
+        <source>AutoClosingMessage: True</source>
+        <translation>Meldung schließt sich selbst: Ja</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmNotifier</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsPage</name>
+    <message>
+        <source>alarms</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Alarms and remainders</source>
+        <translation>Wecker und Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Enable alarms </source>
+        <translation>Wecker aktivieren </translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Insert Item</source>
+        <translation>Eintrag einfügen</translation>
+    </message>
+    <message>
+        <source>Modify Item</source>
+        <translation>Eintrag ändern</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu …</translation>
+    </message>
+    <message>
+        <source>&amp;Modify...</source>
+        <translation>&amp;Ändern …</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -252,6 +459,191 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
     </message>
 </context>
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über …</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Velmont home page...</source>
+        <translation>Velmont-Homepage …</translation>
+    </message>
+    <message>
+        <source>Check for new version...</source>
+        <translation>Nach neuer Version suchen …</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 Min.</translation>
+    </message>
+    <message>
+        <source>5 min:</source>
+        <translation>5 Min.:</translation>
+    </message>
+    <message>
+        <source>1&amp;0 min</source>
+        <translation>1&amp;0 Min.</translation>
+    </message>
+    <message>
+        <source>10 min:</source>
+        <translation>10 Min.:</translation>
+    </message>
+    <message>
+        <source>&amp;15 min</source>
+        <translation>&amp;15 Min.</translation>
+    </message>
+    <message>
+        <source>15 min:</source>
+        <translation>15 Min.:</translation>
+    </message>
+    <message>
+        <source>20 min</source>
+        <translation>20 Min.</translation>
+    </message>
+    <message>
+        <source>20 min:</source>
+        <translation>20 Min.:</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 Min.</translation>
+    </message>
+    <message>
+        <source>30 min:</source>
+        <translation>30 Min.:</translation>
+    </message>
+    <message>
+        <source>45 min</source>
+        <translation>45 Min.</translation>
+    </message>
+    <message>
+        <source>45 min:</source>
+        <translation>45 Min.:</translation>
+    </message>
+    <message>
+        <source>1 &amp;hour</source>
+        <translation>1 &amp;Stunde</translation>
+    </message>
+    <message>
+        <source>1 hour:</source>
+        <translation>1 Stunde:</translation>
+    </message>
+    <message>
+        <source>&amp;Custom...</source>
+        <translation>&amp;Eigene …</translation>
+    </message>
+    <message>
+        <source>New &amp;Timer...</source>
+        <translation>Neuer &amp;Timer …</translation>
+    </message>
+    <message>
+        <source>New Timer:</source>
+        <translation>Neuer Timer:</translation>
+    </message>
+    <message>
+        <source>Show Timers List</source>
+        <translation>Timerliste anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;New Alarm...</source>
+        <translation>&amp;Neuer Wecker …</translation>
+    </message>
+    <message>
+        <source>New Alarm:</source>
+        <translation>Neuer Wecker:</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar...</source>
+        <translation>&amp;Kalender …</translation>
+    </message>
+    <message>
+        <source>To call a Calendar window quickly - just press Alt+Ctrl+C</source>
+        <translation>Den Kalender rufen Sie am schnellsten mit Alt+Strg+C auf</translation>
+    </message>
+    <message>
+        <source>Calendar:</source>
+        <translation>Kalender:</translation>
+    </message>
+    <message>
+        <source>Via the Internet...</source>
+        <translation>Über das Internet …</translation>
+    </message>
+    <message>
+        <source>Synchronization:</source>
+        <translation>Synchronisation:</translation>
+    </message>
+    <message>
+        <source>Synchronize:</source>
+        <translation>Synchronisieren:</translation>
+    </message>
+    <message>
+        <source>Via the &amp;Control Panel...</source>
+        <translation>Über die &amp;Systemeinstellungen …</translation>
+    </message>
+    <message>
+        <source>Adjust Date/Time:</source>
+        <translation>Datum/Uhrzeit einstellen:</translation>
+    </message>
+    <message>
+        <source>DateTime:</source>
+        <translation>Datum/Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen …</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>&amp;Lock position</source>
+        <translation>Position &amp;sperren</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Ausgeblendet</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit:</source>
+        <translation>Beenden:</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Reminder</source>
+        <translation>Schnell&amp;erinnerung</translation>
+    </message>
+    <message>
+        <source>Adjust the time</source>
+        <translation>Uhrzeit einstellen</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownNotices</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameEdit</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen …</translation>
+    </message>
+</context>
+<context>
     <name>FormatDesigner</name>
     <message>
         <source>Date&amp;Time format designer</source>
@@ -360,6 +752,201 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
         <source>Time only</source>
         <translation>Nur Uhrzeit</translation>
     </message>
+    <message>
+        <source>02:00 PM  Aug 1, 2000  Mon</source>
+        <translation>02:00 PM  Aug 1, 2000  Mo</translation>
+    </message>
+    <message>
+        <source>02:00 PM  August 1, Monday</source>
+        <translation>02:00 PM  August 1, Motag</translation>
+    </message>
+    <message>
+        <source>02:00 PM  08/01/2000  Mon</source>
+        <translation>02:00 PM  08/01/2000  Mo</translation>
+    </message>
+    <message>
+        <source>02:00:56 PM  Aug 1, 2000  Mon</source>
+        <translation>02:00:56 PM  Aug 1, 2000  Mo</translation>
+    </message>
+    <message>
+        <source>02:00:56 PM  August 1, Monday</source>
+        <translation>02:00:56 PM  August 1, Motag</translation>
+    </message>
+    <message>
+        <source>02:00:56 PM  08/01/2000  Mon</source>
+        <translation>02:00:56 PM  08/01/2000  Mo</translation>
+    </message>
+    <message>
+        <source>14:00  Aug 1, 2000  Mon</source>
+        <translation>14:00  Aug 1, 2000  Mo</translation>
+    </message>
+    <message>
+        <source>14:00  August 1, Monday</source>
+        <translation>14:00  August 1, Motag</translation>
+    </message>
+    <message>
+        <source>14:00  08/01/2000  Mon</source>
+        <translation>14:00  08/01/2000  Mo</translation>
+    </message>
+    <message>
+        <source>14:00:56  Aug 1, 2000  Mon</source>
+        <translation>14:00:56  Aug 1, 2000  Mo</translation>
+    </message>
+    <message>
+        <source>14:00:56  August 1, Monday</source>
+        <translation>14:00:56  August 1, Motag</translation>
+    </message>
+    <message>
+        <source>14:00:56  08/01/2000  Mon</source>
+        <translation>14:00:56  08/01/2000  Mo</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Motag</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>02:00 PM</source>
+        <translation>02:00 PM</translation>
+    </message>
+    <message>
+        <source>02:00:56 PM</source>
+        <translation>02:00:56 PM</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPage</name>
+    <message>
+        <source> Refresh &amp;&amp; Priority: </source>
+        <translation> Aktualisierung &amp;&amp; Priorität: </translation>
+    </message>
+    <message>
+        <source>Clockface refresh interval:</source>
+        <translation>Aktualisierungsintervall der Uhr:</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Leerlauf</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Am niedrigsten</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Niedriger</translation>
+    </message>
+    <message>
+        <source>Normal  (Recommended)</source>
+        <translation>Normal  (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation>Höher</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Am höchsten</translation>
+    </message>
+    <message>
+        <source>TimeCritical</source>
+        <translation>Zeitkritisch</translation>
+    </message>
+    <message>
+        <source>Program priority:</source>
+        <translation>Programmpriorität:</translation>
+    </message>
+    <message>
+        <source> Miscellaneous: </source>
+        <translation> Verschiedenes: </translation>
+    </message>
+    <message>
+        <source>Show Tray icon</source>
+        <translation>Symbol im Infobereich anzeigen</translation>
+    </message>
+    <message>
+        <source>Options by OneClick in Tray</source>
+        <translation>Optionen per Einfachklick im Infobereich</translation>
+    </message>
+    <message>
+        <source>Flash Tray icon when Alarm</source>
+        <translation>Symbol im Infobereich blinkt bei Wecker</translation>
+    </message>
+    <message>
+        <source>Locked position</source>
+        <translation>Position gesperrt</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Ausgeblendet</translation>
+    </message>
+    <message>
+        <source>Ask an Alarm Message for quick reminders</source>
+        <translation>Bei Schnellerinnerungen nach einer Nachricht fragen</translation>
+    </message>
+    <message>
+        <source>Fast screen refresh</source>
+        <translation>Schnelle Bildschirmaktualisierung</translation>
+    </message>
+    <message>
+        <source>Recomended for Win98/2000 or installed IE4/5 with Active Desktop upgrade</source>
+        <translation>Empfohlen für Win98/2000 oder installierten IE4/5 mit Active Desktop</translation>
+    </message>
+    <message>
+        <source>Run at Windows Startup</source>
+        <translation>Beim Systemstart ausführen</translation>
+    </message>
+    <message>
+        <source>Show Hint with Hotkeys</source>
+        <translation>Hinweis mit Tastenkürzeln anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Hotkeys for quick reminders</source>
+        <translation>Tastenkürzel für Schnellerinnerungen anzeigen</translation>
+    </message>
+    <message>
+        <source> Desktop anchors: </source>
+        <translation> Verankerung am Bildschirm: </translation>
+    </message>
+    <message>
+        <source>Left &amp;&amp; Top</source>
+        <translation>Links &amp;&amp; oben</translation>
+    </message>
+    <message>
+        <source>Left &amp;&amp; Bottom</source>
+        <translation>Links &amp;&amp; unten</translation>
+    </message>
+    <message>
+        <source>Right &amp;&amp; Top</source>
+        <translation>Rechts &amp;&amp; oben</translation>
+    </message>
+    <message>
+        <source>Right &amp;&amp; Bottom</source>
+        <translation>Rechts &amp;&amp; unten</translation>
+    </message>
+    <message>
+        <source>general</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyEdit</name>
@@ -412,6 +999,61 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>hotkeys</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>System hotkeys</source>
+        <translation>Systemweite Tastenkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>InterfacePage</name>
+    <message>
+        <source> Time and Date format: </source>
+        <translation> Zeit- und Datumsformat: </translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Click to access menu with format templates</source>
+        <translation>Klicken für das Menü mit Formatvorlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Designer...</source>
+        <translation>&amp;Designer …</translation>
+    </message>
+    <message>
+        <source>Click to easy setup Date &amp; Time format</source>
+        <translation>Klicken, um das Datums- und Zeitformat bequem einzurichten</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>Blink colon</source>
+        <translation>Doppelpunkt blinkt</translation>
+    </message>
+    <message>
+        <source>interface</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Interface settings</source>
+        <translation>Einstellungen der Anzeige</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Anzeige</translation>
     </message>
 </context>
 <context>
@@ -484,6 +1126,29 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
         <source>Synchronize a&amp;t startup</source>
         <translation>Beim &amp;Start synchronisieren</translation>
     </message>
+    <message>
+        <source>internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Adjust time via Internet</source>
+        <translation>Uhrzeit über das Internet stellen</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>ProgramInfo</name>
@@ -513,6 +1178,153 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
     <message>
         <source>Double-Click on calendar to add new Alarm!</source>
         <translation>Doppelklick auf den Kalender fügt einen neuen Wecker hinzu!</translation>
+    </message>
+</context>
+<context>
+    <name>SecondsText</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFileDialog</name>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.mid *.rmi *.mp3)</source>
+        <translation>Klangdateien (*.wav *.mid *.rmi *.mp3)</translation>
+    </message>
+</context>
+<context>
+    <name>SoundsPage</name>
+    <message>
+        <source>sounds</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>Sound options</source>
+        <translation>Klangeinstellungen</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>Time proportional</source>
+        <translation>Der Uhrzeit entsprechend oft</translation>
+    </message>
+    <message>
+        <source>24 hours format (only for play!!!)</source>
+        <translation>24-Stunden-Format (nur zum Abspielen!)</translation>
+    </message>
+    <message>
+        <source>Repeat delay:</source>
+        <translation>Pause zwischen Schlägen:</translation>
+    </message>
+    <message>
+        <source> Play sound </source>
+        <translation> Klang abspielen </translation>
+    </message>
+    <message>
+        <source>Every hour (file name):</source>
+        <translation>Jede Stunde (Dateiname):</translation>
+    </message>
+    <message>
+        <source>Every 30 min (file name):</source>
+        <translation>Alle 30 Min. (Dateiname):</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen …</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>Getting Time from the Internet</source>
+        <translation>Uhrzeit aus dem Internet holen</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 ...</source>
+        <translation>Verbinde mit %1 …</translation>
+    </message>
+    <message>
+        <source>Data error #</source>
+        <translation>Datenfehler #</translation>
+    </message>
+    <message>
+        <source>Time out</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Winsock error #</source>
+        <translation>Socket-Fehler #</translation>
+    </message>
+    <message>
+        <source>Receive error</source>
+        <translation>Empfangsfehler</translation>
+    </message>
+    <message>
+        <source>Host name resolve error</source>
+        <translation>Servername konnte nicht aufgelöst werden</translation>
+    </message>
+    <message>
+        <source>The difference is greate than 30 minutes. It is probably incorrect time returned by the server or you have incorrect regional settings. Try to change the server or correct regional settings via the control panel.</source>
+        <translation>Der Unterschied beträgt mehr als 30 Minuten. Vermutlich hat der Server eine falsche Uhrzeit geliefert, oder die Regionaleinstellungen sind falsch. Wählen Sie einen anderen Server oder korrigieren Sie die Regionaleinstellungen in den Systemeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Unable to set system time. System error [%1]. Make sure you have enough rights to change the system time.</source>
+        <translation>Die Systemzeit konnte nicht gestellt werden. Systemfehler [%1]. Stellen Sie sicher, dass Sie die Systemzeit ändern dürfen.</translation>
+    </message>
+    <message>
+        <source>Time synchronized! The correction time was </source>
+        <translation>Uhrzeit synchronisiert! Die Korrektur betrug </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeControls</name>
+    <message>
+        <source>&amp;Theme:</source>
+        <translation>&amp;Design:</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu …</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Click to modify selected Theme</source>
+        <translation>Klicken, um das gewählte Design zu ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Save new theme</source>
+        <translation>Neues Design speichern</translation>
+    </message>
+    <message>
+        <source>Type theme name to save:</source>
+        <translation>Name des neuen Designs:</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
     </message>
 </context>
 <context>
@@ -651,6 +1463,141 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
     <message>
         <source>The file themes.ini could not be written.</source>
         <translation>Die Datei themes.ini konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TimerEditor</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source> Timer mode: </source>
+        <translation> Timer-Modus: </translation>
+    </message>
+    <message>
+        <source>&amp;Countdown</source>
+        <translation>&amp;Countdown</translation>
+    </message>
+    <message>
+        <source>&amp;Stopwatch</source>
+        <translation>&amp;Stoppuhr</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Start &amp;from:</source>
+        <translation>Starten &amp;ab:</translation>
+    </message>
+    <message>
+        <source>Start from</source>
+        <translation>Starten ab</translation>
+    </message>
+    <message>
+        <source>(HH:MM:SS)</source>
+        <translation>(HH:MM:SS)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TimersModel</name>
+    <message>
+        <source>%1d %2</source>
+        <translation>%1 T. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TimersWindow</name>
+    <message numerus="yes">
+        <source>Fast alarm message after %n minutes!</source>
+        <translation>
+            <numerusform>Schnellerinnerung nach %n Minute!</numerusform>
+            <numerusform>Schnellerinnerung nach %n Minuten!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Quick reminders</source>
+        <translation>Schnellerinnerungen</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Start/Pause</source>
+        <translation>Start/Pause</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Show toolbar</source>
+        <translation>Werkzeugleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>New timer / Popup menu</source>
+        <translation>Neuer Timer / Menü</translation>
+    </message>
+    <message>
+        <source>Edit timer</source>
+        <translation>Timer bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete timer</source>
+        <translation>Timer löschen</translation>
+    </message>
+    <message>
+        <source>Reset timer</source>
+        <translation>Timer zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Hide timers list</source>
+        <translation>Timerliste ausblenden</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Type here Message text for alarm:</source>
+        <translation>Nachricht für die Erinnerung eingeben:</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Horvel (Double-click to call Options)</source>
+        <translation>Horvel (Doppelklick öffnet die Optionen)</translation>
     </message>
 </context>
 <context>
