@@ -66,8 +66,8 @@ void AlarmNotifier::ringInTurn(std::vector<AlarmRec> queue) {
 }
 
 void AlarmNotifier::showMessage(const AlarmRec& record, std::vector<AlarmRec> waiting) {
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"),
-                                record.message(), QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::Information, tr("Information"), record.message(),
+                                QMessageBox::Ok);
     box->setObjectName(QStringLiteral("AlarmMessage"));
     // The user's words as they are: "<Alarm Message!>" is not a tag.
     box->setTextFormat(Qt::PlainText);
