@@ -8,10 +8,11 @@
 namespace {
 
 // A translator lives as long as the application object, its parent.
-void InstallTranslator(QCoreApplication& app, const QString& name, const QString& folder) {
+void InstallTranslator(QCoreApplication& app, const QLocale& locale, const QString& name,
+                       const QString& folder) {
     auto* translator = new QTranslator(&app);
     // Tries each of the user's interface languages in turn (de-DE, then de, ...).
-    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder))
+    if (translator->load(locale, name, QStringLiteral("_"), folder))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
@@ -19,9 +20,10 @@ void InstallTranslator(QCoreApplication& app, const QString& name, const QString
 
 } // namespace
 
-void InstallTranslations(QCoreApplication& app, const QString& programFolder) {
-    InstallTranslator(app, QStringLiteral("qtbase"),
+void InstallTranslations(QCoreApplication& app, const QString& programFolder,
+                         const QLocale& locale) {
+    InstallTranslator(app, locale, QStringLiteral("qtbase"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    InstallTranslator(app, QStringLiteral("horvel"),
+    InstallTranslator(app, locale, QStringLiteral("horvel"),
                       programFolder + QStringLiteral("/translations"));
 }

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QSessionManager>
 
 int main(int argc, char* argv[]) {
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     Platform platform = createPlatform();
-    InstallTranslations(app, platform.folder.folder());
+    InstallTranslations(app, platform.folder.folder(), QLocale::system());
     ClockSession session(platform);
     // Scripts reach the clock once it has started; without a session bus it runs on without them.
     ClockRequests requests(session);
