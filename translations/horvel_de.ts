@@ -679,7 +679,7 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
     </message>
     <message>
         <source>&lt;&lt; I&amp;nsert</source>
-        <translation>&lt;&lt; &amp;Einfügen</translation>
+        <translation>&lt;&lt; E&amp;infügen</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -687,7 +687,7 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation>Ent&amp;fernen</translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -723,7 +723,7 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
     </message>
     <message>
         <source>&amp;Items:</source>
-        <translation>E&amp;lemente:</translation>
+        <translation>Ele&amp;mente:</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1029,7 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
     </message>
     <message>
         <source>&amp;Designer...</source>
-        <translation>&amp;Designer …</translation>
+        <translation>Desi&amp;gner …</translation>
     </message>
     <message>
         <source>Click to easy setup Date &amp; Time format</source>
@@ -1072,7 +1072,7 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
     </message>
     <message>
         <source>Time&amp;out:</source>
-        <translation>Zeitlimi&amp;t:</translation>
+        <translation>Zeitli&amp;mit:</translation>
     </message>
     <message>
         <source> ms</source>
@@ -1100,7 +1100,7 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
     </message>
     <message>
         <source>Every &amp;hour</source>
-        <translation>Jede &amp;Stunde</translation>
+        <translation>Jede St&amp;unde</translation>
     </message>
     <message>
         <source>Every &amp;day</source>
@@ -1124,7 +1124,7 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
     </message>
     <message>
         <source>Synchronize a&amp;t startup</source>
-        <translation>Beim &amp;Start synchronisieren</translation>
+        <translation>Beim Pro&amp;grammstart synchronisieren</translation>
     </message>
     <message>
         <source>internet</source>
@@ -1185,6 +1185,25 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutWords</name>
+    <message>
+        <source>(none)</source>
+        <translation>(keins)</translation>
+    </message>
+    <message>
+        <source>Shift+</source>
+        <translation>Umschalt+</translation>
+    </message>
+    <message>
+        <source>Ctrl+</source>
+        <translation>Strg+</translation>
+    </message>
+    <message>
+        <source>Alt+</source>
+        <translation>Alt+</translation>
     </message>
 </context>
 <context>
@@ -1419,7 +1438,7 @@ Freie Software unter der GNU GPL, Version 3 oder später; ohne Gewährleistung.<
     </message>
     <message>
         <source>&amp;Stretch picture</source>
-        <translation>Bild &amp;strecken</translation>
+        <translation>Bild str&amp;ecken</translation>
     </message>
     <message>
         <source>Foreground picture</source>

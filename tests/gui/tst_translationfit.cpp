@@ -14,6 +14,7 @@
 #include "nettime/SyncWindow.h"
 #include "options/OptionsDialog.h"
 #include "settings/Settings.h"
+#include "settings/ShortcutWords.h"
 #include "themes/ThemeEditor.h"
 #include "timers/CountdownNotices.h"
 #include "timers/TimerEditor.h"
@@ -81,8 +82,11 @@ struct Rig {
         auto* popup = new HotkeyHintPopup(main, quick);
         keep(popup);
         popup->quickPanelDelay->setInterval(0);
-        popup->ShowUnder(QRect(100, 100, 200, 30), QStringLiteral("Shift+Ctrl+O\r"), QString(),
-                         true);
+        // The longest combination, and a hotkey without one.
+        const QString longest =
+            ShortcutText(ShortcutWord::Shift | ShortcutWord::Ctrl | ShortcutWord::Alt | 0x7B);
+        popup->ShowUnder(QRect(100, 100, 200, 30), longest + '\r' + ShortcutText(0) + '\r',
+                         longest + '\r', true);
         return popup;
     }
 
