@@ -27,8 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt's X11 platform plugin comes with libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the program uses when it is there: MIDI patches, the face's default font, pictures in more
-# formats, and the desktop's opener for help pages, documents and addresses.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "freepats, fonts-liberation, qt6-image-formats-plugins, xdg-utils")
+# formats, the desktop's opener for help pages, documents and addresses, and Qt's own translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "freepats, fonts-liberation, qt6-image-formats-plugins, xdg-utils, qt6-translations-l10n")
 # A package holds no debugging symbols, whatever the build type.
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -3,6 +3,7 @@
 HORVEL_RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins libqt6svg6
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libx11-dev libx11-xcb-dev libxcb1-dev libxcb-keysyms1-dev libxcb-shape0-dev
   libsdl2-mixer-dev freepats
   libsimpleini-dev

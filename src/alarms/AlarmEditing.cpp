@@ -54,7 +54,7 @@ void AlarmEditing::DeleteAlarm(int index) {
 void AlarmEditing::writeNewAlarm(double date, bool useDate) {
     AlarmRec& r = m_editBuffer;
     r.setLastTrigger({});
-    r.setMessage(QStringLiteral("<Alarm Message!>"));
+    r.setMessage(tr("<Alarm Message!>"));
     r.setCommand(QStringLiteral("CAR.WAV"));
     r.setAlarmDate(date);
     r.setAlarmTime(DateTimeValues::FromQDateTime(m_clock.now()));

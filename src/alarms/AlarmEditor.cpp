@@ -26,14 +26,14 @@
 
 namespace {
 
-QCheckBox* CheckBox(const char* caption, const char* name, QWidget* parent) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+QCheckBox* CheckBox(const QString& caption, const char* name, QWidget* parent) {
+    auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
 }
 
-QLabel* BuddyLabel(const char* caption, const char* name, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+QLabel* BuddyLabel(const QString& caption, const char* name, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setBuddy(buddy);
     return label;
@@ -55,11 +55,11 @@ AlarmEditor::AlarmEditor(AlarmRec& record, CommandLauncher& launcher, QString pr
                          QWidget* parent)
     : QDialog(parent), m_record(record), m_launcher(launcher),
       m_programFolder(std::move(programFolder)) {
-    setWindowTitle(QStringLiteral("Alarm"));
+    setWindowTitle(tr("Alarm"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    auto* group = new QGroupBox(QStringLiteral(" Run this Alarm: "), this);
+    auto* group = new QGroupBox(tr(" Run this Alarm: "), this);
     group->setObjectName(QStringLiteral("RadioGroup1"));
     m_recurrence = new QButtonGroup(this);
     m_recurrence->setObjectName(QStringLiteral("RadioGroup1"));
@@ -70,17 +70,17 @@ AlarmEditor::AlarmEditor(AlarmRec& record, CommandLauncher& launcher, QString pr
         radios->addWidget(radio, item % 2, item / 2); // two columns, filled downwards
     }
 
-    m_useTime = CheckBox("Alarm &Time", "isTime", this);
+    m_useTime = CheckBox(tr("Alarm &Time"), "isTime", this);
     m_useTime->setChecked(true);
     m_time = new QTimeEdit(this);
     m_time->setObjectName(QStringLiteral("DateTimePicker1"));
-    m_time->setAccessibleName(QStringLiteral("Alarm time"));
+    m_time->setAccessibleName(tr("Alarm time"));
     // Only the hour and the minute of an alarm count.
     m_time->setDisplayFormat(QLocale::system().timeFormat(QLocale::ShortFormat));
-    m_useDate = CheckBox("Alarm &Date", "isDate", this);
+    m_useDate = CheckBox(tr("Alarm &Date"), "isDate", this);
     m_date = new QDateEdit(this);
     m_date->setObjectName(QStringLiteral("DateTimePicker2"));
-    m_date->setAccessibleName(QStringLiteral("Alarm date"));
+    m_date->setAccessibleName(tr("Alarm date"));
     m_date->setDisplayFormat(QLocale::system().dateFormat(QLocale::LongFormat));
     m_date->setCalendarPopup(true);
     m_date->setEnabled(false);
@@ -89,39 +89,38 @@ AlarmEditor::AlarmEditor(AlarmRec& record, CommandLauncher& launcher, QString pr
     m_message->setObjectName(QStringLiteral("Edit1"));
     m_message->setValidator(new Utf8LengthValidator(AlarmRec::MessageBytes, m_message));
     QLabel* messageLabel = BuddyLabel(
-        "Alarm Message (leave empty to disable MessageBox popup):", "Label3", m_message, this);
+        tr("Alarm Message (leave empty to disable MessageBox popup):"), "Label3", m_message, this);
 
     m_command = new FileNameEdit(this);
     m_command->setObjectName(QStringLiteral("Edit2"));
     m_command->setValidator(new Utf8LengthValidator(AlarmRec::CommandBytes, m_command));
     QLabel* commandLabel = BuddyLabel(
-        "Execute command (type here multimedia filename to play with Alarm, i.e. *.WAV):", "Label1",
-        m_command, this);
+        tr("Execute command (type here multimedia filename to play with Alarm, i.e. *.WAV):"),
+        "Label1", m_command, this);
     commandLabel->setWordWrap(true);
     m_testCommand = new QToolButton(this);
     m_testCommand->setObjectName(QStringLiteral("SpeedButton2"));
     m_testCommand->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    m_testCommand->setToolTip(QStringLiteral("Test"));
-    m_testCommand->setAccessibleName(QStringLiteral("Test"));
+    m_testCommand->setToolTip(tr("Test"));
+    m_testCommand->setAccessibleName(tr("Test"));
     m_testCommand->setAutoRaise(true);
     m_testCommand->setFocusPolicy(Qt::StrongFocus);
-    auto* dropHint = new QLabel(
-        QStringLiteral("you may drag the file from the file manager into this field"), this);
+    auto* dropHint =
+        new QLabel(tr("you may drag the file from the file manager into this field"), this);
     dropHint->setObjectName(QStringLiteral("Label2"));
     QPalette navy = dropHint->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
     dropHint->setPalette(navy);
 
-    m_executeIfOverdue = CheckBox("Execute if overdue", "ExecuteIfOverdue", this);
-    m_autoClosingMessage = CheckBox("Auto-closing message box", "AutoClosingMessageBox", this);
-    m_deleteAfter = CheckBox("Delete after execution", "cbDelAfter", this);
+    m_executeIfOverdue = CheckBox(tr("Execute if overdue"), "ExecuteIfOverdue", this);
+    m_autoClosingMessage = CheckBox(tr("Auto-closing message box"), "AutoClosingMessageBox", this);
+    m_deleteAfter = CheckBox(tr("Delete after execution"), "cbDelAfter", this);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* okButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* okButton = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     okButton->setObjectName(QStringLiteral("Button1"));
     okButton->setDefault(true);
-    QPushButton* cancelButton =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* cancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancelButton->setObjectName(QStringLiteral("Button2"));
 
     connect(m_recurrence, &QButtonGroup::idClicked, this, &AlarmEditor::recurrenceClicked);
@@ -239,17 +238,16 @@ void AlarmEditor::acceptEdits() {
 }
 
 void AlarmEditor::BrowseCommand() {
-    QFileDialog dialog(this, QStringLiteral("Open file"),
-                       BrowseFolder(m_command->text(), m_programFolder));
+    QFileDialog dialog(this, tr("Open file"), BrowseFolder(m_command->text(), m_programFolder));
     dialog.setObjectName(QStringLiteral("BrowseDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({
-        QStringLiteral("All files (*)"),
-        QStringLiteral("Applications (*.sh *.desktop *.AppImage)"),
-        QStringLiteral("Documents (*.doc *.rtf *.xls *.txt *.pdf *.odt)"),
-        QStringLiteral("Internet files (*.htm *.html)"),
-        QStringLiteral("Sounds (*.wav *.mp3 *.mid *.WAV *.MP3 *.MID)"),
+        tr("All files (*)"),
+        tr("Applications (*.sh *.desktop *.AppImage)"),
+        tr("Documents (*.doc *.rtf *.xls *.txt *.pdf *.odt)"),
+        tr("Internet files (*.htm *.html)"),
+        tr("Sounds (*.wav *.mp3 *.mid *.WAV *.MP3 *.MID)"),
     });
     dialog.setSizeGripEnabled(true);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

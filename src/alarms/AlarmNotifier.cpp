@@ -70,12 +70,12 @@ void AlarmNotifier::ringInTurn(std::vector<AlarmRec> queue) {
 
 void AlarmNotifier::showMessage(const AlarmRec& record, quint64 sound,
                                 std::vector<AlarmRec> waiting) {
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"),
-                                record.message(), QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::Information, tr("Information"), record.message(),
+                                QMessageBox::Ok);
     box->setObjectName(QStringLiteral("AlarmMessage"));
     // Beside OK; a message box presses a button by its letter alone, so S snoozes. Enter and Esc
     // stay OK's.
-    QPushButton* snoozeButton = box->addButton(QStringLiteral("&Snooze"), QMessageBox::ActionRole);
+    QPushButton* snoozeButton = box->addButton(tr("&Snooze"), QMessageBox::ActionRole);
     snoozeButton->setObjectName(QStringLiteral("SnoozeButton"));
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -17,15 +18,15 @@
 
 namespace {
 
-QPushButton* PageButton(const char* caption, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+QPushButton* PageButton(const QString& caption, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
 }
 
-QAction* ListAction(const char* caption, QList<QKeySequence> keys, QWidget* list) {
-    auto* action = new QAction(QString::fromLatin1(caption), list);
+QAction* ListAction(const QString& caption, QList<QKeySequence> keys, QWidget* list) {
+    auto* action = new QAction(caption, list);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WidgetShortcut);
     list->addAction(action);
@@ -36,29 +37,30 @@ QAction* ListAction(const char* caption, QList<QKeySequence> keys, QWidget* list
 
 AlarmsPage::AlarmsPage(AlarmList& list, AlarmEditing& editing, QWidget* parent)
     : QWidget(parent), m_list(list), m_editing(editing), m_locale(FormatLocale::fromSystem()) {
-    m_enabledBox = new QCheckBox(QStringLiteral("Enable alarms "), this);
+    m_enabledBox = new QCheckBox(tr("Enable alarms "), this);
     m_enabledBox->setObjectName(QStringLiteral("AlarmEnabledCheckBox"));
     m_listView = new QListView(this);
     m_listView->setObjectName(QStringLiteral("ListBox1"));
-    m_listView->setAccessibleName(QStringLiteral("Alarms"));
+    m_listView->setAccessibleName(tr("Alarms"));
     m_listView->setModel(&m_list);
     m_listView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_listView->setContextMenuPolicy(Qt::ActionsContextMenu);
-    QAction* deleteItem = ListAction("Delete Item", {Qt::Key_Delete}, m_listView);
-    QAction* insertItem = ListAction("Insert Item", {Qt::Key_Insert}, m_listView);
-    QAction* modifyItem = ListAction("Modify Item", {Qt::Key_Return, Qt::Key_Enter}, m_listView);
+    QAction* deleteItem = ListAction(tr("Delete Item"), {Qt::Key_Delete}, m_listView);
+    QAction* insertItem = ListAction(tr("Insert Item"), {Qt::Key_Insert}, m_listView);
+    QAction* modifyItem =
+        ListAction(tr("Modify Item"), {Qt::Key_Return, Qt::Key_Enter}, m_listView);
 
-    QPushButton* newButton = PageButton("&New...", "Button1", this);
-    m_modifyButton = PageButton("&Modify...", "Button8", this);
-    QPushButton* deleteButton = PageButton("Delete", "Button7", this);
+    QPushButton* newButton = PageButton(tr("&New..."), "Button1", this);
+    m_modifyButton = PageButton(tr("&Modify..."), "Button8", this);
+    QPushButton* deleteButton = PageButton(tr("Delete"), "Button7", this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(newButton);
     buttons->addWidget(m_modifyButton);
     buttons->addWidget(deleteButton);
     buttons->addStretch(1);
 
-    auto* snoozeLabel = new QLabel(QStringLiteral("&Snooze for"), this);
+    auto* snoozeLabel = new QLabel(tr("&Snooze for"), this);
     m_snoozeBox = new QSpinBox(this);
     m_snoozeBox->setObjectName(QStringLiteral("SnoozeMinutesBox"));
     m_snoozeBox->setRange(1, 1440);
@@ -66,7 +68,7 @@ AlarmsPage::AlarmsPage(AlarmList& list, AlarmEditing& editing, QWidget* parent)
     auto* snooze = new QHBoxLayout;
     snooze->addWidget(snoozeLabel);
     snooze->addWidget(m_snoozeBox);
-    snooze->addWidget(new QLabel(QStringLiteral("minutes"), this));
+    snooze->addWidget(new QLabel(tr("minutes"), this));
     snooze->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
@@ -77,7 +79,8 @@ AlarmsPage::AlarmsPage(AlarmList& list, AlarmEditing& editing, QWidget* parent)
     static const char* const names[] = {"Info1", "Info2", "info3", "info4",
                                         "info5", "info6", "info7"};
     // The values start after the longest caption.
-    const int tabStop = fontMetrics().horizontalAdvance(QStringLiteral("Command line: ")) +
+    const int tabStop = fontMetrics().horizontalAdvance(
+                            QCoreApplication::translate("AlarmInfo", "Command line: ")) +
                         fontMetrics().averageCharWidth() * 2;
     for (size_t line = 0; line < m_info.size(); ++line) {
         auto* label = new TabLabel(this);

@@ -27,10 +27,10 @@ class AlarmsPage : public QWidget, public OptionsPage {
 public:
     AlarmsPage(AlarmList& list, AlarmEditing& editing, QWidget* parent = nullptr);
 
-    QString caption() const override { return QStringLiteral("alarms"); }
-    QString hint() const override { return QStringLiteral("Alarms and remainders"); }
+    QString caption() const override { return tr("alarms"); }
+    QString hint() const override { return tr("Alarms and remainders"); }
     QIcon icon() const override { return QIcon(QStringLiteral(":/icons/options/alarms.png")); }
-    QString title() const override { return QStringLiteral("Alarms"); }
+    QString title() const override { return tr("Alarms"); }
     QWidget* widget() override { return this; }
     // The switch, the snooze length, the selected alarm's lines, and the list as Cancel puts it
     // back.

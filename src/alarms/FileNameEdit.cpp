@@ -23,8 +23,8 @@ FileNameEdit::FileNameEdit(QWidget* parent) : QLineEdit(parent) {
     QAction* browse =
         addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
     browse->setObjectName(QStringLiteral("BrowseAction"));
-    browse->setText(QStringLiteral("Browse..."));
-    browse->setToolTip(QStringLiteral("Browse..."));
+    browse->setText(tr("Browse..."));
+    browse->setToolTip(tr("Browse..."));
     connect(browse, &QAction::triggered, this, &FileNameEdit::browseRequested);
     setAcceptDrops(true);
 }

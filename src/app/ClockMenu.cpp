@@ -18,7 +18,7 @@ ClockMenu::ClockMenu(const CommandTable& commands, QWidget* parent) : QMenu(pare
                         continue;
                     if (sub.separatorBefore)
                         addSeparator();
-                    submenu = addMenu(QString::fromUtf8(sub.caption));
+                    submenu = addMenu(CommandTable::text(sub.caption));
                     submenu->setToolTipsVisible(true);
                 }
             }

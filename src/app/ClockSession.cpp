@@ -193,7 +193,7 @@ void ClockSession::ShowNextSnooze() {
     item->setVisible(!snoozes.isEmpty());
     if (!snoozes.isEmpty())
         item->setText(QStringLiteral("%1 (%2)").arg(
-            QString::fromUtf8(CommandTable::info(Command::CancelSnooze).caption),
+            CommandTable::text(CommandTable::info(Command::CancelSnooze).caption),
             snoozes.next().due.toString(QStringLiteral("hh:mm"))));
 }
 
@@ -231,8 +231,9 @@ TimersWindow& ClockSession::timersWindow() {
     std::vector<QuickReminderItem> quickReminders;
     for (const CommandInfo& row : CommandTable::rows())
         if (row.submenu == Submenu::QuickReminder)
-            quickReminders.push_back({QString::fromLatin1(row.name), QString::fromUtf8(row.caption),
-                                      row.minutes, row.separatorBefore});
+            quickReminders.push_back({QString::fromLatin1(row.name),
+                                      CommandTable::text(row.caption), row.minutes,
+                                      row.separatorBefore});
     m_timersWindow = std::make_unique<TimersWindow>(*m_timers, m_settings.timers, quickReminders);
     m_timersWindow->setQueryOwner(&m_window);
     // The timer editor and the message query may come from an unguarded hotkey: the guarded

@@ -1,6 +1,7 @@
 #include "app/CommandTable.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QVariant>
@@ -40,78 +41,88 @@ using S = Submenu;
 
 const std::vector<CommandInfo>& CommandTable::rows() {
     static const std::vector<CommandInfo> table = {
-        Row(C::About, "About1", "&About...").icon("about").guarded(),
-        Row(C::HelpIndex, "Index1", "Index").in(S::Help).shortcut("F1"),
-        Row(C::HomePage, "Velmonthomepage1", "Velmont home page...").in(S::Help),
-        Row(C::CheckForNewVersion, "Checkfornewversion1", "Check for new version...")
+        Row(C::About, "About1", QT_TR_NOOP("&About...")).icon("about").guarded(),
+        Row(C::HelpIndex, "Index1", QT_TR_NOOP("Index")).in(S::Help).shortcut("F1"),
+        Row(C::HomePage, "Velmonthomepage1", QT_TR_NOOP("Velmont home page...")).in(S::Help),
+        Row(C::CheckForNewVersion, "Checkfornewversion1", QT_TR_NOOP("Check for new version..."))
             .in(S::Help)
             .separated()
             .guarded(),
-        Row(C::Quick5, "Fiveminutes1", "5 min").in(S::QuickReminder).minutes(5).hotkey(7, "5 min:"),
-        Row(C::Quick10, "N10minutes1", "1&0 min")
+        Row(C::Quick5, "Fiveminutes1", QT_TR_NOOP("5 min"))
+            .in(S::QuickReminder)
+            .minutes(5)
+            .hotkey(7, QT_TR_NOOP("5 min:")),
+        Row(C::Quick10, "N10minutes1", QT_TR_NOOP("1&0 min"))
             .in(S::QuickReminder)
             .minutes(10)
-            .hotkey(8, "10 min:"),
-        Row(C::Quick15, "N15minutes1", "&15 min")
+            .hotkey(8, QT_TR_NOOP("10 min:")),
+        Row(C::Quick15, "N15minutes1", QT_TR_NOOP("&15 min"))
             .in(S::QuickReminder)
             .minutes(15)
-            .hotkey(9, "15 min:"),
-        Row(C::Quick20, "N251", "20 min").in(S::QuickReminder).minutes(20).hotkey(10, "20 min:"),
+            .hotkey(9, QT_TR_NOOP("15 min:")),
+        Row(C::Quick20, "N251", QT_TR_NOOP("20 min"))
+            .in(S::QuickReminder)
+            .minutes(20)
+            .hotkey(10, QT_TR_NOOP("20 min:")),
         // A menu here has one column: a separator stands where the second would begin.
-        Row(C::Quick30, "N301", "30 min")
+        Row(C::Quick30, "N301", QT_TR_NOOP("30 min"))
             .in(S::QuickReminder)
             .separated()
             .minutes(30)
-            .hotkey(11, "30 min:"),
-        Row(C::Quick45, "N451", "45 min").in(S::QuickReminder).minutes(45).hotkey(12, "45 min:"),
-        Row(C::Quick60, "N1hour1", "1 &hour")
+            .hotkey(11, QT_TR_NOOP("30 min:")),
+        Row(C::Quick45, "N451", QT_TR_NOOP("45 min"))
+            .in(S::QuickReminder)
+            .minutes(45)
+            .hotkey(12, QT_TR_NOOP("45 min:")),
+        Row(C::Quick60, "N1hour1", QT_TR_NOOP("1 &hour"))
             .in(S::QuickReminder)
             .minutes(59)
-            .hotkey(13, "1 hour:"),
-        Row(C::CustomTimer, "Custom1", "&Custom...").in(S::QuickReminder).guarded(),
-        Row(C::NewTimer, "Setnewtimer1", "New &Timer...")
+            .hotkey(13, QT_TR_NOOP("1 hour:")),
+        Row(C::CustomTimer, "Custom1", QT_TR_NOOP("&Custom...")).in(S::QuickReminder).guarded(),
+        Row(C::NewTimer, "Setnewtimer1", QT_TR_NOOP("New &Timer..."))
             .icon("timer")
             .guarded()
-            .hotkey(2, "New Timer:")
+            .hotkey(2, QT_TR_NOOP("New Timer:"))
             .unguardedFromHotkey(),
-        Row(C::ShowTimersList, "Showtimeslist1", "Show Timers List").checkable(),
-        Row(C::NewAlarm, "Addalarm1", "&New Alarm...")
+        Row(C::ShowTimersList, "Showtimeslist1", QT_TR_NOOP("Show Timers List")).checkable(),
+        Row(C::NewAlarm, "Addalarm1", QT_TR_NOOP("&New Alarm..."))
             .separated()
             .icon("alarm")
             .guarded()
-            .hotkey(1, "New Alarm:")
+            .hotkey(1, QT_TR_NOOP("New Alarm:"))
             .unguardedFromHotkey(),
         // Shown while a snooze is pending, with the time of the next one.
-        Row(C::CancelSnooze, "CancelSnooze1", "Cancel snooze").hidden(),
-        Row(C::Calendar, "BrowseCalendar1", "&Calendar...")
+        Row(C::CancelSnooze, "CancelSnooze1", QT_TR_NOOP("Cancel snooze")).hidden(),
+        Row(C::Calendar, "BrowseCalendar1", QT_TR_NOOP("&Calendar..."))
             .icon("calendar")
             .guarded()
-            .toolTip("To call a Calendar window quickly - just press Alt+Ctrl+C")
-            .hotkey(3, "Calendar:"),
-        Row(C::SyncViaInternet, "Internettimesynchronization1", "Via the Internet...")
+            .toolTip(QT_TR_NOOP("To call a Calendar window quickly - just press Alt+Ctrl+C"))
+            .hotkey(3, QT_TR_NOOP("Calendar:")),
+        Row(C::SyncViaInternet, "Internettimesynchronization1", QT_TR_NOOP("Via the Internet..."))
             .in(S::AdjustTime)
             .guarded()
-            .hotkey(4, "Synchronization:", "Synchronize:"),
-        Row(C::DateTimeSettings, "AdjusttimeviaControlPanel1", "Via the &Control Panel...")
+            .hotkey(4, QT_TR_NOOP("Synchronization:"), QT_TR_NOOP("Synchronize:")),
+        Row(C::DateTimeSettings, "AdjusttimeviaControlPanel1",
+            QT_TR_NOOP("Via the &Control Panel..."))
             .in(S::AdjustTime)
-            .hotkey(5, "Adjust Date/Time:", "DateTime:"),
-        Row(C::Options, "TimeandDateformat1", "&Options...")
+            .hotkey(5, QT_TR_NOOP("Adjust Date/Time:"), QT_TR_NOOP("DateTime:")),
+        Row(C::Options, "TimeandDateformat1", QT_TR_NOOP("&Options..."))
             .icon("options")
             .byDefault()
             .guarded()
-            .hotkey(0, "Options:"),
-        Row(C::LockPosition, "Lockid1", "&Lock position").separated().checkable(),
-        Row(C::Hidden, "Hide1", "Hidden").checkable(),
-        Row(C::Exit, "Exit1", "E&xit").icon("exit").hotkey(6, "Exit:"),
+            .hotkey(0, QT_TR_NOOP("Options:")),
+        Row(C::LockPosition, "Lockid1", QT_TR_NOOP("&Lock position")).separated().checkable(),
+        Row(C::Hidden, "Hide1", QT_TR_NOOP("Hidden")).checkable(),
+        Row(C::Exit, "Exit1", QT_TR_NOOP("E&xit")).icon("exit").hotkey(6, QT_TR_NOOP("Exit:")),
     };
     return table;
 }
 
 const std::vector<SubmenuInfo>& CommandTable::submenus() {
     static const std::vector<SubmenuInfo> table = {
-        {Submenu::Help, "&Help", true},
-        {Submenu::QuickReminder, "&Quick Reminder", true},
-        {Submenu::AdjustTime, "Adjust the time", false},
+        {Submenu::Help, QT_TR_NOOP("&Help"), true},
+        {Submenu::QuickReminder, QT_TR_NOOP("&Quick Reminder"), true},
+        {Submenu::AdjustTime, QT_TR_NOOP("Adjust the time"), false},
     };
     return table;
 }
@@ -129,10 +140,14 @@ const CommandInfo* CommandTable::hotkeyCommand(int index) {
     return it == table.end() ? nullptr : &*it;
 }
 
+QString CommandTable::text(const char* tableText) {
+    return QCoreApplication::translate("CommandTable", tableText);
+}
+
 CommandTable::CommandTable(QObject* parent) : QObject(parent) {
     for (const CommandInfo& row : rows()) {
         Q_ASSERT(&row == &info(row.id)); // the rows stand in the order of the enumeration
-        auto* action = new QAction(QString::fromUtf8(row.caption), this);
+        auto* action = new QAction(text(row.caption), this);
         action->setObjectName(QString::fromLatin1(row.name));
         action->setCheckable(row.checkable);
         action->setVisible(!row.hidden);
@@ -142,7 +157,7 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent) {
         if (row.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
         if (row.toolTip)
-            action->setToolTip(QString::fromUtf8(row.toolTip));
+            action->setToolTip(text(row.toolTip));
         if (row.minutes)
             action->setData(row.minutes);
         const Command id = row.id;

@@ -45,7 +45,7 @@ enum class Submenu { None, Help, QuickReminder, AdjustTime };
 struct CommandInfo {
     Command id;
     const char* name;    // the menu item's name, also its action's object name
-    const char* caption; // as the menu shows it
+    const char* caption; // as the menu shows it, in English: text() translates the table's texts
     Submenu submenu = Submenu::None;
     bool separatorBefore = false; // in its own menu
     bool checkable = false;
@@ -86,6 +86,8 @@ public:
     static const CommandInfo& info(Command command);
     // The command of hotkey `index`, or nullptr for an index outside the table.
     static const CommandInfo* hotkeyCommand(int index);
+    // A caption, tooltip or hotkey caption of the tables in the user's language.
+    static QString text(const char* tableText);
 
     QAction* action(Command command) const;
     void setHandler(Command command, std::function<void()> handler);

@@ -10,7 +10,7 @@ namespace {
 QStringList HintCaptions(int first, int end) {
     QStringList captions;
     for (int n = first; n < end; ++n)
-        captions << QString::fromUtf8(CommandTable::hotkeyCommand(n)->hintCaption);
+        captions << CommandTable::text(CommandTable::hotkeyCommand(n)->hintCaption);
     return captions;
 }
 

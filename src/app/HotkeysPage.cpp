@@ -45,7 +45,7 @@ HotkeysPage::HotkeysPage(QWidget* parent) : QWidget(parent) {
             grid->addWidget(heading, row++, 0, 1, 2);
         }
         const CommandInfo& command = *CommandTable::hotkeyCommand(n);
-        auto* label = new QLabel(QString::fromUtf8(command.hotkeyCaption), rows);
+        auto* label = new QLabel(CommandTable::text(command.hotkeyCaption), rows);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         MakeNavy(label);
         // The Options hotkey alone must use two modifiers.

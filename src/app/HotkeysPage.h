@@ -19,8 +19,8 @@ class HotkeysPage : public QWidget, public OptionsPage {
 public:
     explicit HotkeysPage(QWidget* parent = nullptr);
 
-    QString caption() const override { return QStringLiteral("hotkeys"); }
-    QString hint() const override { return QStringLiteral("System hotkeys"); }
+    QString caption() const override { return tr("hotkeys"); }
+    QString hint() const override { return tr("System hotkeys"); }
     QIcon icon() const override { return QIcon(QStringLiteral(":/icons/options/hotkeys.png")); }
     QString title() const override { return QString(); }
     QWidget* widget() override { return this; }

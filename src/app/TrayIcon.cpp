@@ -7,7 +7,7 @@ TrayIcon::TrayIcon(QObject* parent)
       m_icon(QStringLiteral(":/icons/horvel16.png")),
       m_flashIcon(QStringLiteral(":/icons/horvel16-flash.png")) {
     m_tray->setIcon(m_icon);
-    m_tray->setToolTip(QStringLiteral("Horvel (Double-click to call Options)"));
+    m_tray->setToolTip(tr("Horvel (Double-click to call Options)"));
     m_flash.setInterval(FlashInterval);
     connect(&m_flash, &QTimer::timeout, this, &TrayIcon::flashStep);
     m_startDelay.setInterval(StartDelay);

@@ -1,10 +1,12 @@
 #include "app/ClockRequests.h"
 #include "app/ClockSession.h"
 #include "app/CommandLine.h"
+#include "app/Translations.h"
 #include "platform/ExitSignals.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QSessionManager>
 
 int main(int argc, char* argv[]) {
@@ -36,6 +38,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     Platform platform = createPlatform();
+    InstallTranslations(app, platform.folder.folder(), QLocale::system());
     ClockSession session(platform);
     // Scripts reach the clock once it has started; without a session bus it runs on without them.
     ClockRequests requests(session);

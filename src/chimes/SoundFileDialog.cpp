@@ -1,5 +1,6 @@
 #include "chimes/SoundFileDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,8 +13,9 @@ QString SoundNameFor(const QString& chosenPath, const QString& programFolder) {
 }
 
 QString ChooseSoundFile(QWidget* parent, const QString& programFolder) {
-    QFileDialog dialog(parent, QStringLiteral("Open file"), programFolder,
-                       QStringLiteral("Sound files (*.wav *.mid *.rmi *.mp3)"));
+    QFileDialog dialog(
+        parent, QCoreApplication::translate("SoundFileDialog", "Open file"), programFolder,
+        QCoreApplication::translate("SoundFileDialog", "Sound files (*.wav *.mid *.rmi *.mp3)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();

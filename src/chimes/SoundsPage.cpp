@@ -25,10 +25,9 @@ SoundsPage::SoundsPage(Chimes& chimes, MediaPlayer& player, QString programFolde
       m_programFolder(std::move(programFolder)) {
     auto* strike = new QWidget(this);
     auto* strikeLayout = new QFormLayout(strike);
-    m_proportionalBox = new QCheckBox(QStringLiteral("Time proportional"), strike);
+    m_proportionalBox = new QCheckBox(tr("Time proportional"), strike);
     m_proportionalBox->setObjectName(QStringLiteral("CheckBox2"));
-    m_twentyFourHoursBox =
-        new QCheckBox(QStringLiteral("24 hours format (only for play!!!)"), strike);
+    m_twentyFourHoursBox = new QCheckBox(tr("24 hours format (only for play!!!)"), strike);
     m_twentyFourHoursBox->setObjectName(QStringLiteral("CheckBox3"));
     strikeLayout->addRow(m_proportionalBox);
     strikeLayout->addRow(m_twentyFourHoursBox);
@@ -41,19 +40,19 @@ SoundsPage::SoundsPage(Chimes& chimes, MediaPlayer& player, QString programFolde
     auto* delayRow = new QHBoxLayout;
     delayRow->addWidget(m_delaySlider, 1);
     delayRow->addWidget(m_delayText);
-    auto* delayLabel = new QLabel(QStringLiteral("Repeat delay:"), strike);
+    auto* delayLabel = new QLabel(tr("Repeat delay:"), strike);
     delayLabel->setBuddy(m_delaySlider);
     strikeLayout->addRow(delayLabel, delayRow);
     connect(m_delaySlider, &QSlider::valueChanged, this,
             [this](int tenths) { m_delayText->setText(SecondsText(tenths / 10.0)); });
 
-    auto* play = new QGroupBox(QStringLiteral(" Play sound "), this);
+    auto* play = new QGroupBox(tr(" Play sound "), this);
     m_play = play;
     new QFormLayout(play);
-    m_hourlyFile = addFileRow(QStringLiteral("Every hour (file name):"), m_hourlyBox, true,
+    m_hourlyFile = addFileRow(tr("Every hour (file name):"), m_hourlyBox, true,
                               QStringLiteral("SpeedButton5"));
-    m_halfHourlyFile = addFileRow(QStringLiteral("Every 30 min (file name):"), m_halfHourlyBox,
-                                  false, QStringLiteral("SpeedButton6"));
+    m_halfHourlyFile = addFileRow(tr("Every 30 min (file name):"), m_halfHourlyBox, false,
+                                  QStringLiteral("SpeedButton6"));
     m_hourlyFile->setObjectName(QStringLiteral("Edit2"));
     m_halfHourlyFile->setObjectName(QStringLiteral("Edit3"));
     m_hourlyBox->setObjectName(QStringLiteral("cbHour"));
@@ -76,13 +75,13 @@ QComboBox* SoundsPage::addFileRow(const QString& caption, QCheckBox*& enabled, b
     box->lineEdit()->installEventFilter(this);
     auto* browseButton = new QToolButton(m_play);
     browseButton->setText(QStringLiteral("..."));
-    browseButton->setToolTip(QStringLiteral("Browse..."));
-    browseButton->setAccessibleName(QStringLiteral("Browse..."));
+    browseButton->setToolTip(tr("Browse..."));
+    browseButton->setAccessibleName(tr("Browse..."));
     auto* playButton = new QToolButton(m_play);
     playButton->setObjectName(playName);
     playButton->setText(QStringLiteral("\u25B6"));
-    playButton->setToolTip(QStringLiteral("Play"));
-    playButton->setAccessibleName(QStringLiteral("Play"));
+    playButton->setToolTip(tr("Play"));
+    playButton->setAccessibleName(tr("Play"));
     row->addWidget(enabled);
     row->addWidget(box, 1);
     row->addWidget(browseButton);

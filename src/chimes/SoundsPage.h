@@ -22,10 +22,10 @@ public:
     SoundsPage(Chimes& chimes, MediaPlayer& player, QString programFolder,
                QWidget* parent = nullptr);
 
-    QString caption() const override { return QStringLiteral("sounds"); }
-    QString hint() const override { return QStringLiteral("Sound options"); }
+    QString caption() const override { return tr("sounds"); }
+    QString hint() const override { return tr("Sound options"); }
     QIcon icon() const override { return QIcon(QStringLiteral(":/icons/options/sounds.png")); }
-    QString title() const override { return QStringLiteral("Sounds"); }
+    QString title() const override { return tr("Sounds"); }
     QWidget* widget() override { return this; }
     void load(const Settings& settings) override;
     void store(Settings& settings) override;

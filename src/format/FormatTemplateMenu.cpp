@@ -10,29 +10,42 @@ struct Template {
     bool separatorBefore = false;
 };
 
-// Captions show what each format gives on 1 August 2000 at 14:00:56 in an English locale. A menu
-// here has one column: a separator stands where a second would start (the 24-hour templates,
-// "Mon", "Aug").
+// Captions show what each format gives on 1 August 2000 at 14:00:56 in an English locale; a
+// translation gives its own names of the day and the month. A menu here has one column: a
+// separator stands where a second would start (the 24-hour templates, "Mon", "Aug").
 const Template QuickTemplates[] = {
-    {"02:00 PM  Aug 1, 2000  Mon", "t mmm d, yyy  ddd"},
-    {"02:00 PM  August 1, Monday", "t mmmm d, dddd"},
-    {"02:00 PM  08/01/2000  Mon", "t mm/dd/yyy  ddd"},
-    {"02:00:56 PM  Aug 1, 2000  Mon", "tt mmm d, yyy  ddd"},
-    {"02:00:56 PM  August 1, Monday", "tt mmmm d, dddd"},
-    {"02:00:56 PM  08/01/2000  Mon", "tt mm/dd/yyy  ddd"},
-    {"14:00  Aug 1, 2000  Mon", "hh:mm  mmm d, yyy  ddd", true},
-    {"14:00  August 1, Monday", "hh:mm  mmmm d, dddd"},
-    {"14:00  08/01/2000  Mon", "hh:mm  mm/dd/yyy  ddd"},
-    {"14:00:56  Aug 1, 2000  Mon", "hh:mm:ss  mmm d, yyy  ddd"},
-    {"14:00:56  August 1, Monday", "hh:mm:ss  mmmm d, dddd"},
-    {"14:00:56  08/01/2000  Mon", "hh:mm:ss  mm/dd/yyy  ddd"},
+    {QT_TRANSLATE_NOOP("FormatTemplateMenu", "02:00 PM  Aug 1, 2000  Mon"), "t mmm d, yyy  ddd"},
+    {QT_TRANSLATE_NOOP("FormatTemplateMenu", "02:00 PM  August 1, Monday"), "t mmmm d, dddd"},
+    {QT_TRANSLATE_NOOP("FormatTemplateMenu", "02:00 PM  08/01/2000  Mon"), "t mm/dd/yyy  ddd"},
+    {QT_TRANSLATE_NOOP("FormatTemplateMenu", "02:00:56 PM  Aug 1, 2000  Mon"),
+     "tt mmm d, yyy  ddd"},
+    {QT_TRANSLATE_NOOP("FormatTemplateMenu", "02:00:56 PM  August 1, Monday"), "tt mmmm d, dddd"},
+    {QT_TRANSLATE_NOOP("FormatTemplateMenu", "02:00:56 PM  08/01/2000  Mon"), "tt mm/dd/yyy  ddd"},
+    {QT_TRANSLATE_NOOP("FormatTemplateMenu", "14:00  Aug 1, 2000  Mon"), "hh:mm  mmm d, yyy  ddd",
+     true},
+    {QT_TRANSLATE_NOOP("FormatTemplateMenu", "14:00  August 1, Monday"), "hh:mm  mmmm d, dddd"},
+    {QT_TRANSLATE_NOOP("FormatTemplateMenu", "14:00  08/01/2000  Mon"), "hh:mm  mm/dd/yyy  ddd"},
+    {QT_TRANSLATE_NOOP("FormatTemplateMenu", "14:00:56  Aug 1, 2000  Mon"),
+     "hh:mm:ss  mmm d, yyy  ddd"},
+    {QT_TRANSLATE_NOOP("FormatTemplateMenu", "14:00:56  August 1, Monday"),
+     "hh:mm:ss  mmmm d, dddd"},
+    {QT_TRANSLATE_NOOP("FormatTemplateMenu", "14:00:56  08/01/2000  Mon"),
+     "hh:mm:ss  mm/dd/yyy  ddd"},
 };
 
-const Template DayPieces[] = {{"1", "d"}, {"01", "dd"}, {"Mon", "ddd", true}, {"Monday", "dddd"}};
-const Template MonthPieces[] = {{"8", "m"}, {"08", "mm"}, {"Aug", "mmm", true}, {"August", "mmmm"}};
+const Template DayPieces[] = {{"1", "d"},
+                              {"01", "dd"},
+                              {QT_TRANSLATE_NOOP("FormatTemplateMenu", "Mon"), "ddd", true},
+                              {QT_TRANSLATE_NOOP("FormatTemplateMenu", "Monday"), "dddd"}};
+const Template MonthPieces[] = {{"8", "m"},
+                                {"08", "mm"},
+                                {QT_TRANSLATE_NOOP("FormatTemplateMenu", "Aug"), "mmm", true},
+                                {QT_TRANSLATE_NOOP("FormatTemplateMenu", "August"), "mmmm"}};
 const Template YearPieces[] = {{"99", "y"}, {"1999", "yyy"}};
-const Template TimePieces[] = {
-    {"02:00 PM", "t"}, {"02:00:56 PM", "tt"}, {"14:00", "hh:mm", true}, {"14:00:56", "hh:mm:ss"}};
+const Template TimePieces[] = {{QT_TRANSLATE_NOOP("FormatTemplateMenu", "02:00 PM"), "t"},
+                               {QT_TRANSLATE_NOOP("FormatTemplateMenu", "02:00:56 PM"), "tt"},
+                               {"14:00", "hh:mm", true},
+                               {"14:00:56", "hh:mm:ss"}};
 
 } // namespace
 
@@ -49,7 +62,7 @@ FormatTemplateMenu::FormatTemplateMenu(QLineEdit* editor, QWidget* parent)
         for (const Template& t : templates) {
             if (t.separatorBefore)
                 menu->addSeparator();
-            QAction* action = menu->addAction(QString::fromLatin1(t.caption));
+            QAction* action = menu->addAction(tr(t.caption));
             const QString format = QString::fromLatin1(t.format);
             action->setData(format);
             action->setToolTip(format);

@@ -28,10 +28,10 @@ public:
     // server of the settings), then loads the other controls.
     explicit InternetPage(const Settings& settings, QWidget* parent = nullptr);
 
-    QString caption() const override { return QStringLiteral("internet"); }
-    QString hint() const override { return QStringLiteral("Adjust time via Internet"); }
+    QString caption() const override { return tr("internet"); }
+    QString hint() const override { return tr("Adjust time via Internet"); }
     QIcon icon() const override { return QIcon(QStringLiteral(":/icons/options/internet.png")); }
-    QString title() const override { return QStringLiteral("Internet"); }
+    QString title() const override { return tr("Internet"); }
     QWidget* widget() override { return this; }
     void load(const Settings&) override {}
     // Copies the page into the settings and enters the server into the history, which is

@@ -37,7 +37,7 @@ SyncWindow::SyncWindow(const InternetSettings& settings, const Clock& clock, Clo
                        const HostResolver& resolver, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_settings(settings), m_clock(clock), m_setter(setter), m_locale(FormatLocale::fromSystem()) {
-    setWindowTitle(QStringLiteral("Getting Time from the Internet"));
+    setWindowTitle(tr("Getting Time from the Internet"));
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_busy = new BusyIndicator(panel); // turns while the window is up
@@ -111,7 +111,7 @@ void SyncWindow::showEvent(QShowEvent* event) {
     m_endTimer.stop();
     m_timeout.stop();
     m_startDelay.start();
-    SetMessage(QStringLiteral("Connecting to ") + m_settings.server + QStringLiteral(" ..."));
+    SetMessage(tr("Connecting to %1 ...").arg(m_settings.server));
 }
 
 void SyncWindow::hideEvent(QHideEvent* event) {
@@ -147,7 +147,7 @@ void SyncWindow::SetMessage(const QString& text) {
 }
 
 void SyncWindow::askServer() {
-    SetMessage(QStringLiteral("Connecting to ") + m_settings.server + QStringLiteral(" ..."));
+    SetMessage(tr("Connecting to %1 ...").arg(m_settings.server));
     m_timeout.setInterval(WindowTimeout(m_settings.inet_timeout));
     m_timeout.start();
     m_client = m_settings.use_SNTP ? static_cast<TimeClient*>(m_sntp) : m_timeProtocol;
@@ -160,29 +160,29 @@ void SyncWindow::onAnswer(QObject* sender, double netTime, quint16 error) {
     if (!IsCurrent(sender))
         return;
     if (error != 0)
-        EndSession(ErrorText(QStringLiteral("Data error #"), error));
+        EndSession(ErrorText(tr("Data error #"), error));
     else
         CorrectClock(netTime);
 }
 
 void SyncWindow::onTimeout() {
     if (m_client)
-        EndSession(QStringLiteral("Time out"));
+        EndSession(tr("Time out"));
 }
 
 void SyncWindow::onSocketError(QObject* sender, quint16 error) {
     if (IsCurrent(sender))
-        EndSession(ErrorText(QStringLiteral("Winsock error #"), error));
+        EndSession(ErrorText(tr("Winsock error #"), error));
 }
 
 void SyncWindow::onReceiveError(QObject* sender) {
     if (IsCurrent(sender))
-        EndSession(QStringLiteral("Receive error"));
+        EndSession(tr("Receive error"));
 }
 
 void SyncWindow::onResolveError(QObject* sender) {
     if (IsCurrent(sender))
-        EndSession(QStringLiteral("Host name resolve error"));
+        EndSession(tr("Host name resolve error"));
 }
 
 void SyncWindow::EndSession(const QString& text) {
@@ -198,7 +198,7 @@ void SyncWindow::CorrectClock(DateTimeValue netTime) {
     const qint64 systemMicros = m_clock.utcMicros();
     const DateTimeValue systemTime = FromUnixMicros(systemMicros);
     if (!ClockCorrection::Believable(netTime, systemTime)) {
-        ShowError(QStringLiteral(
+        ShowError(tr(
             "The difference is greate than 30 minutes. It is probably incorrect time returned by "
             "the server or you have incorrect regional settings. Try to change the server or "
             "correct regional settings via the control panel."));
@@ -213,19 +213,19 @@ void SyncWindow::CorrectClock(DateTimeValue netTime) {
         qCInfo(lcNetTime, "The system clock was moved by %lld microseconds",
                static_cast<long long>(offset));
     if (error != 0) {
-        ShowError(QStringLiteral("Unable to set system time. System error [%1]. Make sure you "
-                                 "have enough rights to change the system time.")
+        ShowError(tr("Unable to set system time. System error [%1]. Make sure you "
+                     "have enough rights to change the system time.")
                       .arg(error));
         Finish();
         return;
     }
-    SetMessage(QStringLiteral("Time synchronized! The correction time was ") +
+    SetMessage(tr("Time synchronized! The correction time was ") +
                ClockCorrection::CorrectionText(netTime, systemTime, m_locale));
     m_ending = true;
     m_endTimer.start();
 }
 
 void SyncWindow::ShowError(const QString& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Error"), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr("Error"), text, QMessageBox::Ok, this);
     box.exec();
 }

@@ -22,7 +22,7 @@ constexpr int RefreshIntervals[] = {500, 1000, 2000, 3000, 4000, 5000};
 } // namespace
 
 GeneralPage::GeneralPage(OptionsHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
-    auto* refresh = new QGroupBox(QStringLiteral(" Refresh && Priority: "), this);
+    auto* refresh = new QGroupBox(tr(" Refresh && Priority: "), this);
     auto* refreshLayout = new QFormLayout(refresh);
     m_refreshSlider = new QSlider(Qt::Horizontal, refresh);
     m_refreshSlider->setObjectName(QStringLiteral("tbTime"));
@@ -33,16 +33,14 @@ GeneralPage::GeneralPage(OptionsHost& host, QWidget* parent) : QWidget(parent), 
     auto* intervalRow = new QHBoxLayout;
     intervalRow->addWidget(m_refreshSlider, 1);
     intervalRow->addWidget(m_refreshText);
-    auto* intervalLabel = new QLabel(QStringLiteral("Clockface refresh interval:"), refresh);
+    auto* intervalLabel = new QLabel(tr("Clockface refresh interval:"), refresh);
     intervalLabel->setBuddy(m_refreshSlider);
     refreshLayout->addRow(intervalLabel, intervalRow);
     m_priorityBox = new QComboBox(refresh);
     m_priorityBox->setObjectName(QStringLiteral("tPriorityCombo"));
-    m_priorityBox->addItems({QStringLiteral("Idle"), QStringLiteral("Lowest"),
-                             QStringLiteral("Lower"), QStringLiteral("Normal  (Recommended)"),
-                             QStringLiteral("Higher"), QStringLiteral("Highest"),
-                             QStringLiteral("TimeCritical")});
-    auto* priorityLabel = new QLabel(QStringLiteral("Program priority:"), refresh);
+    m_priorityBox->addItems({tr("Idle"), tr("Lowest"), tr("Lower"), tr("Normal  (Recommended)"),
+                             tr("Higher"), tr("Highest"), tr("TimeCritical")});
+    auto* priorityLabel = new QLabel(tr("Program priority:"), refresh);
     priorityLabel->setBuddy(m_priorityBox);
     refreshLayout->addRow(priorityLabel, m_priorityBox);
     connect(m_refreshSlider, &QSlider::valueChanged, this, [this](int position) {
@@ -51,23 +49,21 @@ GeneralPage::GeneralPage(OptionsHost& host, QWidget* parent) : QWidget(parent), 
         emit refreshIntervalChanged(msecs);
     });
 
-    auto* misc = new QGroupBox(QStringLiteral(" Miscellaneous: "), this);
+    auto* misc = new QGroupBox(tr(" Miscellaneous: "), this);
     m_misc = misc;
     new QVBoxLayout(misc);
-    m_trayIconBox = addCheck(QStringLiteral("Show Tray icon"), "CheckShowTrayIcon");
-    m_trayOneClickBox = addCheck(QStringLiteral("Options by OneClick in Tray"), "cbTrayOneClick");
-    m_flashAlarmBox = addCheck(QStringLiteral("Flash Tray icon when Alarm"), "cbFlashAlarm");
-    m_lockedBox = addCheck(QStringLiteral("Locked position"), "cbLocked");
-    m_hiddenBox = addCheck(QStringLiteral("Hidden"), "cbHidden");
-    m_askMessageBox =
-        addCheck(QStringLiteral("Ask an Alarm Message for quick reminders"), "cbAskMessage");
-    m_fastUpdateBox = addCheck(QStringLiteral("Fast screen refresh"), "CheckBox4");
+    m_trayIconBox = addCheck(tr("Show Tray icon"), "CheckShowTrayIcon");
+    m_trayOneClickBox = addCheck(tr("Options by OneClick in Tray"), "cbTrayOneClick");
+    m_flashAlarmBox = addCheck(tr("Flash Tray icon when Alarm"), "cbFlashAlarm");
+    m_lockedBox = addCheck(tr("Locked position"), "cbLocked");
+    m_hiddenBox = addCheck(tr("Hidden"), "cbHidden");
+    m_askMessageBox = addCheck(tr("Ask an Alarm Message for quick reminders"), "cbAskMessage");
+    m_fastUpdateBox = addCheck(tr("Fast screen refresh"), "CheckBox4");
     m_fastUpdateBox->setToolTip(
-        QStringLiteral("Recomended for Win98/2000 or installed IE4/5 with Active Desktop upgrade"));
-    m_runAtLogonBox =
-        addCheck(QStringLiteral("Run at Windows Startup"), "StartWithWindowsCheckBox");
-    m_hintBox = addCheck(QStringLiteral("Show Hint with Hotkeys"), "cbShowHints");
-    m_quickHintBox = addCheck(QStringLiteral("Show Hotkeys for quick reminders"), "cbShowHotQuick");
+        tr("Recomended for Win98/2000 or installed IE4/5 with Active Desktop upgrade"));
+    m_runAtLogonBox = addCheck(tr("Run at Windows Startup"), "StartWithWindowsCheckBox");
+    m_hintBox = addCheck(tr("Show Hint with Hotkeys"), "cbShowHints");
+    m_quickHintBox = addCheck(tr("Show Hotkeys for quick reminders"), "cbShowHotQuick");
     // A hidden clock needs the tray icon to come back; the quick panel belongs to the hint.
     connect(m_trayIconBox, &QCheckBox::toggled, this, [this](bool on) {
         m_hiddenBox->setEnabled(on);
@@ -80,12 +76,12 @@ GeneralPage::GeneralPage(OptionsHost& host, QWidget* parent) : QWidget(parent), 
             m_quickHintBox->setChecked(false);
     });
 
-    auto* anchors = new QGroupBox(QStringLiteral(" Desktop anchors: "), this);
+    auto* anchors = new QGroupBox(tr(" Desktop anchors: "), this);
     anchors->setObjectName(QStringLiteral("AnchorsGroup"));
     auto* anchorLayout = new QGridLayout(anchors);
     m_anchorButtons = new QButtonGroup(this);
-    const QString corners[] = {QStringLiteral("Left && Top"), QStringLiteral("Left && Bottom"),
-                               QStringLiteral("Right && Top"), QStringLiteral("Right && Bottom")};
+    const QString corners[] = {tr("Left && Top"), tr("Left && Bottom"), tr("Right && Top"),
+                               tr("Right && Bottom")};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QRadioButton(corners[i], anchors);
         m_anchorButtons->addButton(button, i);

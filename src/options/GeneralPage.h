@@ -20,10 +20,10 @@ public:
     // Some boxes are loaded from the clock only here, and kept as the user leaves them.
     explicit GeneralPage(OptionsHost& host, QWidget* parent = nullptr);
 
-    QString caption() const override { return QStringLiteral("general"); }
-    QString hint() const override { return QStringLiteral("General settings"); }
+    QString caption() const override { return tr("general"); }
+    QString hint() const override { return tr("General settings"); }
     QIcon icon() const override { return QIcon(QStringLiteral(":/icons/options/general.png")); }
-    QString title() const override { return QStringLiteral("General"); }
+    QString title() const override { return tr("General"); }
     QWidget* widget() override { return this; }
     // The lock, the hidden state and the priority come from the running clock, which the record
     // lags behind.

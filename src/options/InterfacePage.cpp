@@ -26,7 +26,7 @@ InterfacePage::InterfacePage(OptionsHost& host, QWidget* parent)
     : QWidget(parent), m_host(host), m_locale(FormatLocale::fromSystem()),
       m_key(SettingsStore::OpenKey()), m_history(std::make_unique<FormatHistory>(*m_key)),
       m_designerRows(FormatsFile::Read(host.shippedFile(QStringLiteral("formats.ini")))) {
-    auto* format = new QGroupBox(QStringLiteral(" Time and Date format: "), this);
+    auto* format = new QGroupBox(tr(" Time and Date format: "), this);
     auto* formatLayout = new QFormLayout(format);
     m_formatBox = new QComboBox(format);
     m_formatBox->setObjectName(QStringLiteral("FormatComboBox"));
@@ -34,12 +34,12 @@ InterfacePage::InterfacePage(OptionsHost& host, QWidget* parent)
     m_formatBox->setInsertPolicy(QComboBox::NoInsert);
     m_formatBox->installEventFilter(this);
     m_formatBox->lineEdit()->installEventFilter(this);
-    auto* formatLabel = new QLabel(QStringLiteral("Format:"), format);
+    auto* formatLabel = new QLabel(tr("Format:"), format);
     formatLabel->setBuddy(m_formatBox);
     auto* insert = new QToolButton(format);
     insert->setObjectName(QStringLiteral("RxSpeedButton1"));
-    insert->setText(QStringLiteral("Insert"));
-    insert->setToolTip(QStringLiteral("Click to access menu with format templates"));
+    insert->setText(tr("Insert"));
+    insert->setToolTip(tr("Click to access menu with format templates"));
     insert->setPopupMode(QToolButton::InstantPopup);
     auto* templates = new FormatTemplateMenu(m_formatBox->lineEdit(), insert);
     insert->setMenu(templates);
@@ -48,9 +48,9 @@ InterfacePage::InterfacePage(OptionsHost& host, QWidget* parent)
         m_history->clear();
         showHistory();
     });
-    m_designerButton = new QPushButton(QStringLiteral("&Designer..."), format);
+    m_designerButton = new QPushButton(tr("&Designer..."), format);
     m_designerButton->setObjectName(QStringLiteral("Button5"));
-    m_designerButton->setToolTip(QStringLiteral("Click to easy setup Date & Time format"));
+    m_designerButton->setToolTip(tr("Click to easy setup Date & Time format"));
     m_designerButton->setEnabled(!m_designerRows.isEmpty());
     connect(m_designerButton, &QPushButton::clicked, this, &InterfacePage::openDesigner);
     auto* formatRow = new QHBoxLayout;
@@ -61,14 +61,14 @@ InterfacePage::InterfacePage(OptionsHost& host, QWidget* parent)
     m_sampleLabel = new QLabel(format);
     m_sampleLabel->setObjectName(QStringLiteral("SmpleLabel"));
     m_sampleLabel->setTextFormat(Qt::PlainText);
-    auto* sampleLabel = new QLabel(QStringLiteral("Sample:"), format);
+    auto* sampleLabel = new QLabel(tr("Sample:"), format);
     sampleLabel->setBuddy(m_sampleLabel);
     formatLayout->addRow(sampleLabel, m_sampleLabel);
     connect(m_formatBox, &QComboBox::currentTextChanged, this, &InterfacePage::showSample);
     connect(&m_sampleTimer, &QTimer::timeout, this, &InterfacePage::showSample);
 
     m_themes = new ThemeControls(host, this);
-    m_blinkColonBox = new QCheckBox(QStringLiteral("Blink colon"), this);
+    m_blinkColonBox = new QCheckBox(tr("Blink colon"), this);
     m_blinkColonBox->setObjectName(QStringLiteral("cbBlinkColon"));
 
     auto* layout = new QVBoxLayout(this);

@@ -28,10 +28,10 @@ public:
     explicit InterfacePage(OptionsHost& host, QWidget* parent = nullptr);
     ~InterfacePage() override;
 
-    QString caption() const override { return QStringLiteral("interface"); }
-    QString hint() const override { return QStringLiteral("Interface settings"); }
+    QString caption() const override { return tr("interface"); }
+    QString hint() const override { return tr("Interface settings"); }
     QIcon icon() const override { return QIcon(QStringLiteral(":/icons/options/interface.png")); }
-    QString title() const override { return QStringLiteral("Interface"); }
+    QString title() const override { return tr("Interface"); }
     QWidget* widget() override { return this; }
     void load(const Settings& settings) override;
     // A format new to the clock goes to the top of the history, which is stored at once.

@@ -37,7 +37,7 @@ QWidget* Titled(const QString& title, QWidget* page) {
 OptionsDialog::OptionsDialog(OptionsHost& host, const std::vector<OptionsPage*>& pages,
                              QWidget* parent)
     : QDialog(parent), m_host(host), m_pages(pages) {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     // The pages, the buttons, then the page bar: the order Tab goes through them.
     m_stack = new QStackedWidget(this);
     for (OptionsPage* page : m_pages)
@@ -47,7 +47,7 @@ OptionsDialog::OptionsDialog(OptionsHost& host, const std::vector<OptionsPage*>&
     m_ok = buttons->addButton(QDialogButtonBox::Ok);
     buttons->addButton(QDialogButtonBox::Cancel);
     QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
-    m_apply = buttons->addButton(QStringLiteral("&Apply"), QDialogButtonBox::ApplyRole);
+    m_apply = buttons->addButton(tr("&Apply"), QDialogButtonBox::ApplyRole);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, [this] {
         apply();
@@ -97,7 +97,6 @@ QWidget* OptionsDialog::makePageBar() {
         button->setIcon(page.icon());
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setFixedSize(53, 53);
         button->setFont(font);
         button->setCheckable(true);
         button->setAutoRaise(true);
@@ -105,6 +104,12 @@ QWidget* OptionsDialog::makePageBar() {
         m_pageButtons->addButton(button, index);
         layout->addWidget(button);
     }
+    // A caption wider than the bar (in a translation) widens every button alike.
+    int width = 53;
+    for (QAbstractButton* button : m_pageButtons->buttons())
+        width = qMax(width, button->sizeHint().width());
+    for (QAbstractButton* button : m_pageButtons->buttons())
+        button->setFixedSize(width, 53);
     layout->addStretch(1);
     connect(m_pageButtons, &QButtonGroup::idClicked, this, &OptionsDialog::showPage);
     return bar;

@@ -1,5 +1,8 @@
 #include "options/SecondsText.h"
 
+#include <QCoreApplication>
+
 QString SecondsText(double seconds) {
-    return QString::asprintf("%.1f sec", seconds);
+    return QCoreApplication::translate("SecondsText", "%1 sec")
+        .arg(QString::asprintf("%.1f", seconds));
 }

@@ -20,14 +20,14 @@ ThemeControls::ThemeControls(OptionsHost& host, QWidget* parent)
     m_themeBox->setObjectName(QStringLiteral("ComboBox2"));
     m_themeBox->setMaxVisibleItems(10);
     m_themeBox->addItems(m_store.names());
-    auto* label = new QLabel(QStringLiteral("&Theme:"), this);
+    auto* label = new QLabel(tr("&Theme:"), this);
     label->setBuddy(m_themeBox);
-    auto* newButton = new QPushButton(QStringLiteral("&New..."), this);
+    auto* newButton = new QPushButton(tr("&New..."), this);
     newButton->setObjectName(QStringLiteral("Button4"));
-    m_editButton = new QPushButton(QStringLiteral("&Edit..."), this);
+    m_editButton = new QPushButton(tr("&Edit..."), this);
     m_editButton->setObjectName(QStringLiteral("Button3"));
-    m_editButton->setToolTip(QStringLiteral("Click to modify selected Theme"));
-    auto* deleteButton = new QPushButton(QStringLiteral("Delete"), this);
+    m_editButton->setToolTip(tr("Click to modify selected Theme"));
+    auto* deleteButton = new QPushButton(tr("Delete"), this);
     deleteButton->setObjectName(QStringLiteral("btDelete"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -47,8 +47,8 @@ ThemeControls::ThemeControls(OptionsHost& host, QWidget* parent)
     connect(newButton, &QPushButton::clicked, this, [this] {
         if (!runEditor())
             return;
-        const QString name = QInputDialog::getText(this, QStringLiteral("Save new theme"),
-                                                   QStringLiteral("Type theme name to save:"));
+        const QString name =
+            QInputDialog::getText(this, tr("Save new theme"), tr("Type theme name to save:"));
         if (!name.isEmpty())
             NewTheme(name);
     });
@@ -108,7 +108,7 @@ bool ThemeControls::SaveTheme(const QString& name) {
     const ThemeStore::Result result = m_store.write(name, m_editor->look());
     if (result == ThemeStore::Result::Done)
         return true;
-    QMessageBox::warning(this, QStringLiteral("Theme"), ThemeStore::describe(result));
+    QMessageBox::warning(this, tr("Theme"), ThemeStore::describe(result));
     return false;
 }
 

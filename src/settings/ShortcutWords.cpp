@@ -1,5 +1,6 @@
 #include "settings/ShortcutWords.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -126,14 +127,15 @@ QString VirtualKeyName(int vk) {
 
 QString ShortcutText(quint16 shortcut) {
     if (shortcut == 0)
-        return QStringLiteral("(none)");
+        return QCoreApplication::translate("ShortcutWords", "(none)");
+    // The modifiers as the keyboard's caps name them in the user's language.
     QString text;
     if (shortcut & ShortcutWord::Shift)
-        text += QLatin1String("Shift+");
+        text += QCoreApplication::translate("ShortcutWords", "Shift+");
     if (shortcut & ShortcutWord::Ctrl)
-        text += QLatin1String("Ctrl+");
+        text += QCoreApplication::translate("ShortcutWords", "Ctrl+");
     if (shortcut & ShortcutWord::Alt)
-        text += QLatin1String("Alt+");
+        text += QCoreApplication::translate("ShortcutWords", "Alt+");
     const int key = ShortcutWord::Key(shortcut);
     if (key == 0)
         return text;

@@ -27,7 +27,7 @@ void CountdownNotices::add(const QString& message) {
 void CountdownNotices::showNext() {
     if (m_waiting.empty())
         return;
-    m_box = new QMessageBox(QMessageBox::Information, QStringLiteral("Timer"), m_waiting.front(),
+    m_box = new QMessageBox(QMessageBox::Information, tr("Timer"), m_waiting.front(),
                             QMessageBox::Ok, m_owner);
     m_waiting.pop_front();
     m_box->setTextFormat(Qt::PlainText);

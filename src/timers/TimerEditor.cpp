@@ -21,16 +21,16 @@ constexpr qint64 MsecsPerDay = 86400000;
 
 TimerEditor::TimerEditor(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm13"));
-    setWindowTitle(QStringLiteral("Timer"));
+    setWindowTitle(tr("Timer"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
 
-    auto* modeBox = new QGroupBox(QStringLiteral(" Timer mode: "), this);
+    auto* modeBox = new QGroupBox(tr(" Timer mode: "), this);
     modeBox->setObjectName(QStringLiteral("edMode"));
-    m_countdownButton = new QRadioButton(QStringLiteral("&Countdown"), modeBox);
+    m_countdownButton = new QRadioButton(tr("&Countdown"), modeBox);
     m_countdownButton->setObjectName(QStringLiteral("countdownButton"));
-    m_stopwatchButton = new QRadioButton(QStringLiteral("&Stopwatch"), modeBox);
+    m_stopwatchButton = new QRadioButton(tr("&Stopwatch"), modeBox);
     m_stopwatchButton->setObjectName(QStringLiteral("stopwatchButton"));
     auto* modeLayout = new QHBoxLayout(modeBox);
     modeLayout->addWidget(m_countdownButton);
@@ -40,26 +40,25 @@ TimerEditor::TimerEditor(QWidget* parent) : QDialog(parent) {
     modeGroup->addButton(m_stopwatchButton, 1);
     m_countdownButton->setChecked(true);
 
-    auto* captionLabel = new QLabel(QStringLiteral("Message:"), this);
+    auto* captionLabel = new QLabel(tr("Message:"), this);
     m_caption = new QLineEdit(this);
     m_caption->setObjectName(QStringLiteral("edCaption"));
-    m_caption->setAccessibleName(QStringLiteral("Message"));
+    m_caption->setAccessibleName(tr("Message"));
     captionLabel->setBuddy(m_caption);
 
-    auto* timeLabel = new QLabel(QStringLiteral("Start &from:"), this);
+    auto* timeLabel = new QLabel(tr("Start &from:"), this);
     m_startTime = new QTimeEdit(this);
     m_startTime->setObjectName(QStringLiteral("edTime"));
     m_startTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    m_startTime->setAccessibleName(QStringLiteral("Start from"));
+    m_startTime->setAccessibleName(tr("Start from"));
     timeLabel->setBuddy(m_startTime);
-    auto* formatLabel = new QLabel(QStringLiteral("(HH:MM:SS)"), this);
+    auto* formatLabel = new QLabel(tr("(HH:MM:SS)"), this);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* okButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* okButton = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
-    QPushButton* cancelButton =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* cancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

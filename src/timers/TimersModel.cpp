@@ -170,7 +170,7 @@ QString TimersModel::timeText(double value) const {
         msecs += MsecsPerDay;
     QString text = FormatDateTime(m_format.longTimeFormat, double(msecs) / MsecsPerDay, m_format);
     if (value >= 1.0 && value < MaxShownDays)
-        text = QStringLiteral("%1d %2").arg(qint64(value)).arg(text);
+        text = tr("%1d %2").arg(qint64(value)).arg(text);
     return text;
 }
 

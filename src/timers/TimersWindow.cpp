@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -37,7 +38,8 @@ double startValue(int tag) {
 }
 
 QString messageAfter(int minutes) {
-    return QStringLiteral("Fast alarm message after %1 minutes!").arg(minutes);
+    return QCoreApplication::translate("TimersWindow", "Fast alarm message after %n minutes!",
+                                       nullptr, minutes);
 }
 
 QString defaultMessage(int tag) {
@@ -53,14 +55,14 @@ TimersWindow::TimersWindow(Timers& timers, const TimersSettings& settings,
       m_timers(timers), m_settings(settings),
       m_modifiers([] { return QGuiApplication::queryKeyboardModifiers(); }) {
     setObjectName(QStringLiteral("TForm8"));
-    setWindowTitle(QStringLiteral("Timers"));
+    setWindowTitle(tr("Timers"));
     // Closing it only hides it: the clock goes on with or without it.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(344, 136);
 
     m_list = new QTreeView(this);
     m_list->setObjectName(QStringLiteral("ListView1"));
-    m_list->setAccessibleName(QStringLiteral("Timers"));
+    m_list->setAccessibleName(tr("Timers"));
     m_list->setModel(&m_timers.model());
     m_list->setHeaderHidden(true);
     m_list->setRootIsDecorated(false);
@@ -114,7 +116,7 @@ QAction* TimersWindow::addCommand(const char* name, const QString& caption, cons
 void TimersWindow::buildMenu(const std::vector<QuickReminderItem>& quickReminders) {
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("PopupMenu1"));
-    m_quickReminders = m_menu->addMenu(QStringLiteral("Quick reminders"));
+    m_quickReminders = m_menu->addMenu(tr("Quick reminders"));
     m_quickReminders->setObjectName(QStringLiteral("Quickreminder1"));
     for (const QuickReminderItem& item : quickReminders) {
         if (item.separatorBefore)
@@ -129,30 +131,30 @@ void TimersWindow::buildMenu(const std::vector<QuickReminderItem>& quickReminder
     }
     m_menu->addSeparator();
 
-    m_addAction = addCommand("Ins1", QStringLiteral("Add..."), QKeySequence(Qt::Key_Insert),
-                             &TimersWindow::newTimer);
-    m_editAction = addCommand("Edit1", QStringLiteral("Edit..."), QKeySequence(Qt::Key_Return),
-                              &TimersWindow::editTimer);
+    m_addAction =
+        addCommand("Ins1", tr("Add..."), QKeySequence(Qt::Key_Insert), &TimersWindow::newTimer);
+    m_editAction =
+        addCommand("Edit1", tr("Edit..."), QKeySequence(Qt::Key_Return), &TimersWindow::editTimer);
     m_editAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    m_deleteAction = addCommand("Delete1", QStringLiteral("Delete"), QKeySequence(Qt::Key_Delete),
+    m_deleteAction = addCommand("Delete1", tr("Delete"), QKeySequence(Qt::Key_Delete),
                                 &TimersWindow::deleteTimer);
     m_startPauseAction =
-        addCommand("StartPause1", QStringLiteral("Start/Pause"),
-                   QKeySequence(Qt::CTRL | Qt::Key_Return), &TimersWindow::startPauseTimer);
+        addCommand("StartPause1", tr("Start/Pause"), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                   &TimersWindow::startPauseTimer);
     m_startPauseAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    m_resetAction = addCommand("Reset1", QStringLiteral("Reset"),
-                               QKeySequence(Qt::SHIFT | Qt::Key_Return), &TimersWindow::resetTimer);
+    m_resetAction = addCommand("Reset1", tr("Reset"), QKeySequence(Qt::SHIFT | Qt::Key_Return),
+                               &TimersWindow::resetTimer);
     m_resetAction->setShortcuts(
         {QKeySequence(Qt::SHIFT | Qt::Key_Return), QKeySequence(Qt::SHIFT | Qt::Key_Enter)});
-    m_showToolBarAction = new QAction(QStringLiteral("Show toolbar"), this);
+    m_showToolBarAction = new QAction(tr("Show toolbar"), this);
     m_showToolBarAction->setObjectName(QStringLiteral("Showtoolbar1"));
     m_showToolBarAction->setCheckable(true);
     // For this showing only: the next one follows the setting again.
     connect(m_showToolBarAction, &QAction::triggered, this,
             [this](bool on) { m_toolBar->setVisible(on); });
-    m_hideAction = addCommand("Hide1", QStringLiteral("Hide"), QKeySequence(Qt::Key_Escape),
-                              &TimersWindow::hideList);
+    m_hideAction =
+        addCommand("Hide1", tr("Hide"), QKeySequence(Qt::Key_Escape), &TimersWindow::hideList);
 
     m_menu->addAction(m_addAction);
     m_menu->addAction(m_editAction);
@@ -185,22 +187,21 @@ void TimersWindow::buildToolBar() {
         m_toolBar->addWidget(b);
         return b;
     };
-    m_newButton = button("ToolButton9", QStringLiteral("New timer / Popup menu"), TimerIcons::New,
+    m_newButton = button("ToolButton9", tr("New timer / Popup menu"), TimerIcons::New,
                          &TimersWindow::newTimer);
     m_newButton->setMenu(m_menu);
     m_newButton->setPopupMode(QToolButton::MenuButtonPopup);
-    m_editButton = button("ToolButton2", QStringLiteral("Edit timer"), TimerIcons::Edit,
-                          &TimersWindow::editTimer);
-    m_deleteButton = button("ToolButton3", QStringLiteral("Delete timer"), TimerIcons::Delete,
-                            &TimersWindow::deleteTimer);
+    m_editButton =
+        button("ToolButton2", tr("Edit timer"), TimerIcons::Edit, &TimersWindow::editTimer);
+    m_deleteButton =
+        button("ToolButton3", tr("Delete timer"), TimerIcons::Delete, &TimersWindow::deleteTimer);
     m_toolBar->addSeparator();
-    m_startPauseButton = button("ToolButton5", QStringLiteral("Start/Pause"),
-                                TimerIcons::StartPause, &TimersWindow::startPauseTimer);
-    m_resetButton = button("ToolButton6", QStringLiteral("Reset timer"), TimerIcons::Reset,
-                           &TimersWindow::resetTimer);
+    m_startPauseButton = button("ToolButton5", tr("Start/Pause"), TimerIcons::StartPause,
+                                &TimersWindow::startPauseTimer);
+    m_resetButton =
+        button("ToolButton6", tr("Reset timer"), TimerIcons::Reset, &TimersWindow::resetTimer);
     m_toolBar->addSeparator();
-    button("ToolButton8", QStringLiteral("Hide timers list"), TimerIcons::HideList,
-           &TimersWindow::hideList);
+    button("ToolButton8", tr("Hide timers list"), TimerIcons::HideList, &TimersWindow::hideList);
     m_toolBar->setVisible(m_settings.CoolBarVisible);
 }
 
@@ -270,8 +271,8 @@ void TimersWindow::addQuickReminder(int minutes, bool fromHotkey) {
     QString caption = defaultMessage(minutes);
     if (m_settings.AskMessage) {
         QInputDialog query(m_queryOwner);
-        query.setWindowTitle(QStringLiteral("Query"));
-        query.setLabelText(QStringLiteral("Type here Message text for alarm:"));
+        query.setWindowTitle(tr("Query"));
+        query.setLabelText(tr("Type here Message text for alarm:"));
         if (runDialog(query) && !query.textValue().isEmpty())
             caption = query.textValue();
     }

@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("formats") << "share/horvel/formats.ini";
         QTest::newRow("sound") << "share/horvel/CHIME.WAV";
         QTest::newRow("help") << "share/horvel/HELP/index.html";
+        QTest::newRow("German") << "share/horvel/translations/horvel_de.qm";
     }
 
     void installedFiles() {
