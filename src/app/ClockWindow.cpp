@@ -27,10 +27,6 @@ ClockWindow::ClockWindow(const Clock& clock, const WindowPlace& place, WindowSur
                          QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
       m_clock(clock), m_place(place), m_surface(surface), m_locale(FormatLocale::fromSystem()) {
-    // Where the window manager would neither keep the clock on top nor leave it at its place,
-    // the clock does both itself, as without a window manager.
-    if (place.windowManagerFailsTopmost())
-        setWindowFlag(Qt::BypassWindowManagerHint);
     setCursor(Qt::PointingHandCursor);
     setWindowTitle(QStringLiteral("Horvel"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -394,8 +390,7 @@ void ClockWindow::mousePressEvent(QMouseEvent* event) {
     const bool canDrag = event->buttons() == Qt::LeftButton &&
                          !(mods & (Qt::ShiftModifier | Qt::AltModifier)) &&
                          (!m_locked || (mods & Qt::ControlModifier));
-    const bool ownMove = windowFlags().testFlag(Qt::BypassWindowManagerHint);
-    if (canDrag && (ownMove || !(windowHandle() && windowHandle()->startSystemMove()))) {
+    if (canDrag && !(windowHandle() && windowHandle()->startSystemMove())) {
         // No window manager move loop: follow the pointer ourselves.
         m_manualDrag = true;
         m_dragOffset = event->globalPosition().toPoint() - pos();

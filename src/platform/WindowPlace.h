@@ -11,7 +11,4 @@ public:
     virtual ~WindowPlace() = default;
     // The window's top-left corner on the screen, or nothing where the system cannot tell.
     virtual std::optional<QPoint> position(quintptr windowId) const = 0;
-    // True where a window manager runs that can neither keep a window above the others nor
-    // leave it where the program put it: a window that must do both goes around it.
-    virtual bool windowManagerFailsTopmost() const { return false; }
 };

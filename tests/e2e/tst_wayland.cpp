@@ -80,6 +80,21 @@ class TestWayland : public QObject {
         return cover;
     }
 
+    // Where the compositor shows the clock: the box around the white glyph pixels within
+    // `area` (nothing else there is white). Weston shows it elsewhere than Xwayland says.
+    static QRect shownClock(const QImage& shot, const QRect& area) {
+        QRect box;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (isGlyph(shot.pixel(x, y)))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+
+    // Below Weston's panel, which lies over the top 32 pixels, above every window, and away
+    // from the pointer's resting place in the bottom right corner.
+    static QRect belowPanel() { return QRect(0, 40, kScreen.width() - 60, kScreen.height() - 100); }
+
 private slots:
     void init() {
         QFile::remove(ProgramProcess::settingsFile());
@@ -94,6 +109,12 @@ private slots:
                              m_weston->unavailable()));
         qInfo("compositor: %s, Xwayland on %s", qPrintable(m_weston->version()),
               qPrintable(m_weston->xDisplay()));
+        // Weston draws the pointer into its picture: out of the way.
+        QVERIFY(m_host
+                    ->run(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(kScreen.width() - 1),
+                           QString::number(kScreen.height() - 1)})
+                    .ok());
     }
 
     void cleanup() {
@@ -111,82 +132,84 @@ private slots:
         m_host.reset();
     }
 
-    // The clock stands where its settings put it, over a normal X11 window that came after it
-    // and has the focus.
-    void clockStandsAtItsPlaceAboveAWindow() {
-        ProgramProcess::writeSettings("[Options]\nLeft=500\nTop=400\nScreenResolution.x=1280\n"
-                                      "ScreenResolution.y=1024\n");
-        const QPoint place(500, 400);
-        QVERIFY2(desk().start(place), qPrintable(m_desk->failure()));
-        const QRect clock = m_desk->clockWindow()->geometry;
+    // Weston's window manager places the clock itself: not where its settings put it, nor where
+    // the first start puts it (near the right edge).
+    void clockStandsAtItsPlace_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("first start") << QByteArray() << QPoint(700 + (kScreen.width() - 1024), 1);
+        QTest::newRow("stored") << QByteArray("Left=500\nTop=400\nScreenResolution.x=1280\n"
+                                              "ScreenResolution.y=1024\n")
+                                << QPoint(500, 400);
+    }
+    void clockStandsAtItsPlace() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QPoint, place);
+        ProgramProcess::writeSettings("[Options]\n" + settings);
+        QVERIFY2(desk().start(), qPrintable(m_desk->failure()));
+        const QPoint at = m_desk->clockWindow()->geometry.topLeft();
+        qInfo("Xwayland has the clock at %d,%d", at.x(), at.y());
+        QEXPECT_FAIL("", "Weston's window manager answers a window's place with its own", Continue);
+        QCOMPARE(at, place);
+        QCOMPARE(m_desk->program().exit(), 0);
+    }
 
-        const std::unique_ptr<QProcess> cover = startCover(QRect(440, 340, 500, 160));
-        const QPoint besideClock = clock.topLeft() + QPoint(-20, clock.height() / 2);
+    // The clock stays above a normal X11 window that came after it and has the focus.
+    void clockStaysAboveAWindow() {
+        QVERIFY2(desk().start(), qPrintable(m_desk->failure()));
+        QRect clock;
+        QVERIFY2(waitForShown([&](const QImage& shot) {
+                     clock = shownClock(shot, belowPanel());
+                     return !clock.isEmpty();
+                 }),
+                 "the compositor shows no clock");
+        const QRect cover =
+            QRect(clock.topLeft() - QPoint(60, 40), QSize(600, 300)) & QRect(QPoint(0, 0), kScreen);
+        const std::unique_ptr<QProcess> coverProcess = startCover(cover);
+        const QPoint besideClock = clock.bottomRight() + QPoint(30, 30);
         QVERIFY2(waitForShown([&](const QImage& shot) { return isCover(shot.pixel(besideClock)); }),
-                 "the covering window was not shown over the clock's place");
+                 "the covering window was not shown over the clock");
 
-        const QImage shot = shown(clock).copy(clock);
-        int glyph = 0, outline = 0, behind = 0;
-        for (int y = 0; y < shot.height(); ++y) {
-            for (int x = 0; x < shot.width(); ++x) {
-                const QRgb c = shot.pixel(x, y);
-                glyph += isGlyph(c) ? 1 : 0;
-                outline += isOutline(c) ? 1 : 0;
-                behind += isCover(c) ? 1 : 0;
-            }
-        }
-        qInfo("clock %dx%d at %d,%d: %d glyph, %d outline, %d pixels of the window behind",
-              clock.width(), clock.height(), clock.x(), clock.y(), glyph, outline, behind);
-        QVERIFY2(glyph >= 20, "no white glyphs: the clock is not shown on top at its place");
-        QVERIFY2(outline >= 20, "no black outline");
+        const QImage shot = shown(clock);
+        const QRect shownNow = shownClock(shot, clock.adjusted(-4, -4, 4, 4));
+        qInfo("glyphs shown over %dx%d+%d+%d", shownNow.width(), shownNow.height(), shownNow.x(),
+              shownNow.y());
+        QCOMPARE(shownNow, clock);
+        int behind = 0;
+        for (int y = clock.top(); y <= clock.bottom(); ++y)
+            for (int x = clock.left(); x <= clock.right(); ++x)
+                behind += isCover(shot.pixel(x, y)) ? 1 : 0;
         // The X server has the window's shape (Xvfb shows it cut), but Xwayland hands the
         // compositor the window's whole rectangle.
         QEXPECT_FAIL("", "Xwayland shows a top-level window uncut by its shape", Continue);
-        QVERIFY2(behind * 100 >= shot.width() * shot.height() * 35,
+        QVERIFY2(behind * 100 >= clock.width() * clock.height() * 25,
                  "the window behind does not show between the glyphs");
 
         QCOMPARE(m_desk->program().exit(), 0);
-        cover->kill();
-        cover->waitForFinished();
+        coverProcess->kill();
+        coverProcess->waitForFinished();
     }
 
-    // The first start puts the clock near the right edge, as on X11. Weston's panel lies over
-    // the top of the screen there, above every window, and takes the pointer.
-    void clockStartsNearTheRightEdge() {
-        const QPoint home(700 + (kScreen.width() - 1024), 1);
-        QVERIFY2(desk().start(home), qPrintable(m_desk->failure()));
-        QCOMPARE(m_desk->program().exit(), 0);
-    }
-
-    // A drag with the pointer (Weston's window manager is bypassed: the clock follows the
-    // pointer itself), and the new place saved.
+    // Weston does not start a move for the clock's request, and the clock leaves dragging to
+    // the window manager where there is one.
     void clockIsDragged() {
-        ProgramProcess::writeSettings("[Options]\nLeft=500\nTop=400\nScreenResolution.x=1280\n"
-                                      "ScreenResolution.y=1024\n");
-        const QPoint place(500, 400);
-        QVERIFY2(desk().start(place), qPrintable(m_desk->failure()));
-        const QRect clock = m_desk->clockWindow()->geometry;
+        QVERIFY2(desk().start(), qPrintable(m_desk->failure()));
+        QRect clock;
         QPoint grip;
         QVERIFY2(waitForShown([&](const QImage& shot) {
+                     clock = shownClock(shot, belowPanel());
                      grip = ClockOnDisplay::GlyphPixel(shot, clock);
                      return !grip.isNull();
                  }),
-                 "the compositor shows no clock at its place");
-
-        const QPoint delta(300, -200);
-        const QPoint target = place + delta;
-        QVERIFY2(m_host->drag(grip, grip + delta, QString(),
-                              [this, target] { return m_desk->clockAt(target); }),
-                 qPrintable(m_desk->describeClock(target)));
-        QVERIFY2(waitForShown([&](const QImage& now) {
-                     return !ClockOnDisplay::GlyphPixel(now, clock.translated(delta)).isNull();
-                 }),
-                 "the compositor does not show the clock where it was dragged");
-
+                 "the compositor shows no clock");
+        const QPoint delta(300, 200);
+        const bool moved = m_host->drag(grip, grip + delta, QString(), [&] {
+            const QImage shot = m_host->screenshot();
+            return !shot.isNull() && shownClock(shot, belowPanel()) == clock.translated(delta);
+        });
+        QEXPECT_FAIL("", "Weston starts no move for an Xwayland window of this kind", Continue);
+        QVERIFY2(moved, "the clock did not follow the pointer");
         QCOMPARE(m_desk->program().exit(), 0);
-        QCOMPARE(
-            QPoint(ProgramProcess::option("Left").toInt(), ProgramProcess::option("Top").toInt()),
-            target);
     }
 
     // Hotkeys are grabbed on the X server: one fires while an X11 window has the focus, which

@@ -7,7 +7,4 @@
 class X11WindowPlace final : public WindowPlace {
 public:
     std::optional<QPoint> position(quintptr windowId) const override;
-    // A window manager that announces itself but not the "above" state (an Xwayland one, for
-    // instance) also places managed windows by its own rules.
-    bool windowManagerFailsTopmost() const override;
 };
