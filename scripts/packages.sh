@@ -14,6 +14,7 @@ HORVEL_RUN_PACKAGES=(
 # In addition, to run every test:
 HORVEL_TEST_PACKAGES=(
   openbox xdotool trayer faketime
+  weston xwayland
   dbus-daemon
   chrony xinetd ntpsec-ntpdate xclip
   busybox

@@ -49,7 +49,9 @@ QString hexId(quint32 id) {
 } // namespace
 
 XDisplay::XDisplay(const Options& options) : m_options(options) {
-    if (!startXvfb())
+    if (!m_options.server.isEmpty())
+        m_name = m_options.server;
+    else if (!startXvfb())
         return;
 
     if (m_options.windowManager) {
@@ -114,6 +116,8 @@ XDisplay::XDisplay(const Options& options) : m_options(options) {
         }
     }
 
+    if (!m_options.server.isEmpty())
+        return;
     // Last: openbox paints the root window when it starts.
     const Result background =
         run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), m_options.desktop.name()});

@@ -31,6 +31,9 @@ public:
         bool tray = false;
         QColor desktop = QColor(0x3a, 0x6e, 0xa5);
         QSize screen = QSize(1280, 800);
+        // An X server that already runs (e.g. a compositor's Xwayland, ":3") is joined instead of
+        // starting Xvfb; its root window is not painted, as nothing shows it.
+        QString server;
     };
 
     struct Window {
