@@ -106,7 +106,7 @@ void ClockSession::loadAndStart() {
 }
 
 void ClockSession::ConnectWindow() {
-    connect(&m_window, &ClockWindow::positionChanged, this, &ClockSession::TakePosition);
+    connect(&m_window, &ClockWindow::dragged, this, &ClockSession::TakePosition);
     connect(&m_window, &ClockWindow::pressed, &m_hint, &HintController::Dismiss);
     connect(&m_window, &ClockWindow::doubleClicked, this, [this] {
         m_hint.Dismiss();
@@ -355,10 +355,6 @@ void ClockSession::FollowMonitors(const QList<MonitorArea>& monitors) {
     const ClockPlacement placed = PlaceClock(home, m_window.size(), w.Anchor, monitors);
     KeepHome(placed.home);
     const QPoint position = StorablePosition(placed.window);
-    if (position != QPoint(w.Left, w.Top))
-        m_awayAt = position;
-    else
-        m_awayAt.reset();
     // A move to where the window is already would wait for a report that never comes.
     if (position != m_window.currentPosition())
         m_window.placeAt(position);
@@ -374,9 +370,6 @@ void ClockSession::MonitorsChanged() {
 }
 
 void ClockSession::TakePosition(QPoint position) {
-    if (m_awayAt == position)
-        return;
-    m_awayAt.reset();
     KeepHome(HomeAt(position, m_window.size(), m_knownMonitors));
 }
 
@@ -591,8 +584,6 @@ void ClockSession::exit() {
     if (std::exchange(m_exiting, true))
         return;
     StopTimers();
-    // While the window is still shown, where it is.
-    TakePosition(m_window.currentPosition());
     m_window.close();
     LeaveEventLoop();
 }
