@@ -47,6 +47,13 @@ QPoint StorablePosition(QPoint position) {
                   std::clamp(position.y(), top->min, top->max));
 }
 
+// Whether the clock was ever placed: a first start has no place kept.
+bool KeepsPlace(const QSettings& key) {
+    const QString options = SettingsStore::OptionsSection + u'/';
+    return key.contains(options + QStringLiteral("Left")) ||
+           key.contains(options + QStringLiteral("Top"));
+}
+
 } // namespace
 
 ClockSession::ClockSession(Platform& platform, QObject* parent)
@@ -83,6 +90,12 @@ void ClockSession::loadAndStart() {
         const std::unique_ptr<QSettings> key = SettingsStore::OpenKey();
         m_settings = SettingsStore::LoadSettings(*key);
         AlarmStore::LoadAlarmList(*key, m_alarmList);
+        if (!KeepsPlace(*key)) {
+            const WindowSettings& w = m_settings.window;
+            KeepHome(FirstHome(QPoint(w.Left, w.Top),
+                               QSize(w.ScreenResolutionX, w.ScreenResolutionY),
+                               MonitorWatch::monitors()));
+        }
     }
     // Every change reaches the disk at once: a crash or a power cut loses no alarm and no stamp.
     connect(&m_alarmList, &AlarmList::changed, this, &ClockSession::SaveAlarms);
