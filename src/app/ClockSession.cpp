@@ -379,7 +379,7 @@ void ClockSession::MonitorsChanged() {
     QWidget* const opened[] = {m_calendar.get(), m_timersWindow.get(), m_options.get()};
     for (QWidget* window : opened)
         if (window && window->isVisible())
-            window->move(OntoMonitors(window->geometry(), areas));
+            window->move(OntoMonitors(window->frameGeometry(), areas)); // with its frame
 }
 
 void ClockSession::TakePosition(QPoint position) {

@@ -198,6 +198,70 @@ private slots:
         QCOMPARE(ProgramProcess::option("Monitor"), QString("RIGHT"));
     }
 
+    // A window opened from the clock, on RIGHT, comes fully onto LEFT when RIGHT goes.
+    void openedWindowComesOntoTheRemainingMonitor_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("section"); // where its place is kept
+        QTest::addColumn<QString>("keys");    // the hotkey that opens it; none: open at start
+        QTest::addColumn<QPoint>("clock");
+        QTest::newRow("timers") << QStringLiteral("Timers") << QStringLiteral("Timers") << QString()
+                                << QPoint(100, 100);
+        QTest::newRow("calendar") << QStringLiteral("Calendar") << QStringLiteral("Year1")
+                                  << QStringLiteral("alt+ctrl+c") << QPoint(100, 100);
+        // Kept nowhere: it opens over the clock.
+        QTest::newRow("Options") << QStringLiteral("Options") << QString()
+                                 << QStringLiteral("alt+ctrl+o") << QPoint(1640, 500);
+    }
+    void openedWindowComesOntoTheRemainingMonitor() {
+        QFETCH(QString, title);
+        QFETCH(QString, section);
+        QFETCH(QString, keys);
+        QFETCH(QPoint, clock);
+        const QRect left(QPoint(0, 0), kMonitor);
+        const QRect right(QPoint(kMonitor.width(), 0), kMonitor);
+        writeSettings(0, clock, clock.x() < kMonitor.width() ? "LEFT" : "RIGHT");
+        const int altCtrl = 0x8000 | 0x4000;
+        QByteArray settings = ProgramProcess::settingsBytes() +
+                              QStringLiteral("TimerVisible=%1\nHotKeys=1\nHotKey0=%2\nHotKey3=%3\n")
+                                  .arg(keys.isEmpty() ? 1 : 0)
+                                  .arg(altCtrl | 'O')
+                                  .arg(altCtrl | 'C')
+                                  .toUtf8();
+        if (!section.isEmpty())
+            settings += QStringLiteral("[%1]\nLeft=2200\nTop=400\nWidth=300\nHeight=250\n")
+                            .arg(section)
+                            .toUtf8();
+        ProgramProcess::writeSettings(settings);
+        const std::unique_ptr<ClockOnDisplay> desk = splitDesk();
+        QVERIFY(desk);
+        QVERIFY2(desk->start(), qPrintable(desk->failure()));
+        if (!keys.isEmpty())
+            QVERIFY(
+                desk->display().run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}).ok());
+        const auto windowInside = [&](const QRect& area) {
+            const QList<XDisplay::Window> windows = desk->display().visibleTopLevels(title);
+            return windows.size() == 1 && area.contains(windows.first().geometry);
+        };
+        const auto describe = [&] {
+            QStringList seen;
+            for (const XDisplay::Window& w : desk->display().visibleTopLevels(title))
+                seen << QStringLiteral("%1x%2+%3+%4")
+                            .arg(w.geometry.width())
+                            .arg(w.geometry.height())
+                            .arg(w.geometry.x())
+                            .arg(w.geometry.y());
+            return title + QStringLiteral(" windows: [%1]").arg(seen.join(QStringLiteral(", ")));
+        };
+        QVERIFY2(
+            XDisplay::waitFor([&] { return windowInside(right); }, ClockOnDisplay::kWindowTimeout),
+            qPrintable(describe()));
+        QVERIFY(removeMonitor(desk->display(), QStringLiteral("RIGHT")));
+        QVERIFY2(
+            XDisplay::waitFor([&] { return windowInside(left); }, ClockOnDisplay::kWindowTimeout),
+            qPrintable(describe()));
+        QCOMPARE(desk->program().exit(), 0);
+    }
+
     // A place across the boundary is where the user put it: it stays at the next start. A place
     // off every monitor comes onto the nearest.
     void placeAtStart_data() {
