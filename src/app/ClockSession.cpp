@@ -48,6 +48,13 @@ QPoint StorablePosition(QPoint position) {
                   std::clamp(position.y(), top->min, top->max));
 }
 
+// Whether the clock was ever placed: a first start has no place kept.
+bool KeepsPlace(const QSettings& key) {
+    const QString options = SettingsStore::OptionsSection + u'/';
+    return key.contains(options + QStringLiteral("Left")) ||
+           key.contains(options + QStringLiteral("Top"));
+}
+
 } // namespace
 
 ClockSession::ClockSession(Platform& platform, QObject* parent)
@@ -85,6 +92,12 @@ void ClockSession::loadAndStart() {
         m_settings = SettingsStore::LoadSettings(*key);
         AlarmStore::LoadAlarmList(*key, m_alarmList);
         SnoozeStore::LoadSnoozes(*key, m_alarms.snoozes());
+        if (!KeepsPlace(*key)) {
+            const WindowSettings& w = m_settings.window;
+            KeepHome(FirstHome(QPoint(w.Left, w.Top),
+                               QSize(w.ScreenResolutionX, w.ScreenResolutionY),
+                               MonitorWatch::monitors()));
+        }
     }
     // Every change reaches the disk at once: a crash or a power cut loses no alarm and no stamp.
     connect(&m_alarmList, &AlarmList::changed, this, &ClockSession::SaveAlarms);
@@ -111,7 +124,7 @@ void ClockSession::loadAndStart() {
 }
 
 void ClockSession::ConnectWindow() {
-    connect(&m_window, &ClockWindow::positionChanged, this, &ClockSession::TakePosition);
+    connect(&m_window, &ClockWindow::dragged, this, &ClockSession::TakePosition);
     connect(&m_window, &ClockWindow::pressed, &m_hint, &HintController::Dismiss);
     connect(&m_window, &ClockWindow::doubleClicked, this, [this] {
         m_hint.Dismiss();
@@ -373,10 +386,6 @@ void ClockSession::FollowMonitors(const QList<MonitorArea>& monitors) {
     const ClockPlacement placed = PlaceClock(home, m_window.size(), w.Anchor, monitors);
     KeepHome(placed.home);
     const QPoint position = StorablePosition(placed.window);
-    if (position != QPoint(w.Left, w.Top))
-        m_awayAt = position;
-    else
-        m_awayAt.reset();
     // A move to where the window is already would wait for a report that never comes.
     if (position != m_window.currentPosition())
         m_window.placeAt(position);
@@ -388,13 +397,10 @@ void ClockSession::MonitorsChanged() {
     QWidget* const opened[] = {m_calendar.get(), m_timersWindow.get(), m_options.get()};
     for (QWidget* window : opened)
         if (window && window->isVisible())
-            window->move(OntoMonitors(window->geometry(), areas));
+            window->move(OntoMonitors(window->frameGeometry(), areas)); // with its frame
 }
 
 void ClockSession::TakePosition(QPoint position) {
-    if (m_awayAt == position)
-        return;
-    m_awayAt.reset();
     KeepHome(HomeAt(position, m_window.size(), m_knownMonitors));
 }
 
@@ -610,8 +616,6 @@ void ClockSession::exit() {
     if (std::exchange(m_exiting, true))
         return;
     StopTimers();
-    // While the window is still shown, where it is.
-    TakePosition(m_window.currentPosition());
     m_window.close();
     LeaveEventLoop();
 }

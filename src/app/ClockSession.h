@@ -22,7 +22,6 @@
 #include <QObject>
 #include <functional>
 #include <memory>
-#include <optional>
 
 struct Platform;
 class AlarmsPage;
@@ -112,8 +111,8 @@ private:
     void ApplyLook();
     // The clock and the windows opened from it onto the monitors, after they changed.
     void MonitorsChanged();
-    // The user or the window system put the clock there: that is its home now, unless it is
-    // where the program put it while its monitor is away.
+    // The user dragged the clock there: that is its home now, on the monitor it stands on most.
+    // Where the program or the window manager puts the clock is never its home.
     void TakePosition(QPoint position);
     void KeepHome(const ClockHome& home);
     // The Hidden command: the clock goes to the tray, or comes back from it.
@@ -164,9 +163,8 @@ private:
     ClockWindow m_window;
     ClockMenu m_menu;
     MonitorWatch m_monitors;
-    // The monitors the clock was last put on, and where it stands while its own is away.
+    // The monitors the clock was last put on.
     QList<MonitorArea> m_knownMonitors;
-    std::optional<QPoint> m_awayAt;
     TrayIcon m_tray;
     ClockHotkeys m_hotkeys;
     HintController m_hint;

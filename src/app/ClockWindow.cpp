@@ -314,6 +314,7 @@ void ClockWindow::blinkColon() {
 }
 
 void ClockWindow::placeAt(QPoint position) {
+    m_dragFrom.reset(); // the program's place wins over a drag it interrupts
     m_requestedPosition = position;
     m_position = position;
     move(position);
@@ -329,10 +330,8 @@ void ClockWindow::moveEvent(QMoveEvent* event) {
     // Moves of the program's own (placeAt, a drag without a window manager) come as they are;
     // the window system's reports come as spontaneous events.
     if (!event->spontaneous()) {
-        if (!m_requestedPosition && m_position != pos()) {
+        if (!m_requestedPosition)
             m_position = pos();
-            emit positionChanged(m_position);
-        }
         return;
     }
     if (!isVisible())
@@ -351,10 +350,7 @@ void ClockWindow::TakeReportedPosition(QPoint position) {
     }
     if (position != pos())
         QWidget::move(position); // brings Qt back in line with where the window is
-    if (position != m_position) {
-        m_position = position;
-        emit positionChanged(position);
-    }
+    m_position = position;
 }
 
 void ClockWindow::BringToTop() {
@@ -390,6 +386,8 @@ void ClockWindow::mousePressEvent(QMouseEvent* event) {
     const bool canDrag = event->buttons() == Qt::LeftButton &&
                          !(mods & (Qt::ShiftModifier | Qt::AltModifier)) &&
                          (!m_locked || (mods & Qt::ControlModifier));
+    if (canDrag)
+        m_dragFrom = m_position;
     if (canDrag && !(windowHandle() && windowHandle()->startSystemMove())) {
         // No window manager move loop: follow the pointer ourselves.
         m_manualDrag = true;
@@ -404,7 +402,16 @@ void ClockWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ClockWindow::mouseReleaseEvent(QMouseEvent*) {
-    m_manualDrag = false;
+    const bool manual = std::exchange(m_manualDrag, false);
+    const std::optional<QPoint> from = std::exchange(m_dragFrom, std::nullopt);
+    if (!from)
+        return;
+    // A window manager's move loop ends with this release, and may report the window's new
+    // place only after it: the window system is asked where the drag left the window.
+    if (!manual && isVisible())
+        TakeReportedPosition(m_place.position(winId()).value_or(pos()));
+    if (m_position != *from)
+        emit dragged(m_position);
 }
 
 void ClockWindow::mouseDoubleClickEvent(QMouseEvent*) {

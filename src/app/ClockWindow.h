@@ -62,8 +62,9 @@ public:
     bool isBlinking() const { return m_colonBlinker.isActive(); }
 
 signals:
-    // The user moved the clock, or the window system did.
-    void positionChanged(QPoint position);
+    // The user dragged the clock to `position`. Moves of the program's own and of the window
+    // manager (which may move windows when the monitors change) never come here.
+    void dragged(QPoint position);
     // Any mouse button went down on the clock.
     void pressed();
     void doubleClicked();
@@ -149,7 +150,8 @@ private:
     std::optional<QPoint> m_requestedPosition; // a move of our own the system has not shown yet
     QPoint m_dragOffset;                       // for a drag without the window manager's move loop
     bool m_manualDrag = false;
-    QElapsedTimer m_lastPress; // the left press before, for a double click
+    std::optional<QPoint> m_dragFrom; // where the drag under way started
+    QElapsedTimer m_lastPress;        // the left press before, for a double click
     QPoint m_lastPressAt;
     bool m_doubleClickSent = false;
 };

@@ -67,6 +67,13 @@ QPoint OntoMonitors(const QRect& window, const QList<MonitorArea>& monitors) {
     return NearestInside(window, monitors[NearestMonitor(window, monitors)].geometry);
 }
 
+ClockHome FirstHome(QPoint place, QSize madeFor, const QList<MonitorArea>& monitors) {
+    if (monitors.isEmpty())
+        return {place, QString(), madeFor};
+    const MonitorArea& primary = monitors.first();
+    return {primary.geometry.topLeft() + place, primary.name, madeFor};
+}
+
 ClockHome HomeAt(QPoint position, QSize clockSize, const QList<MonitorArea>& monitors) {
     const int nearest = NearestMonitor(QRect(position, clockSize), monitors);
     if (nearest < 0)

@@ -45,5 +45,9 @@ QPoint OntoMonitors(const QRect& window, const QList<MonitorArea>& monitors);
 ClockPlacement PlaceClock(const ClockHome& home, QSize clockSize, int anchor,
                           const QList<MonitorArea>& monitors);
 
+// The home of a clock never placed before: its default `place`, made for a monitor of `madeFor`
+// at the desktop's corner, on the primary monitor wherever that stands.
+ClockHome FirstHome(QPoint place, QSize madeFor, const QList<MonitorArea>& monitors);
+
 // The home of a clock the user has put at `position`: the monitor it stands on most.
 ClockHome HomeAt(QPoint position, QSize clockSize, const QList<MonitorArea>& monitors);

@@ -26,7 +26,10 @@ class TestWindowSurface : public QObject {
     static constexpr QPoint DirectAt{10, 10};
     static constexpr QPoint PaintedAt{10, 120};
     static constexpr const char* CopyMarker = "HORVEL_TEST_SCALED_COPY";
+    // With per-monitor factors the screen is split into two monitors of this width.
+    static constexpr int MonitorWidth = 320;
 
+    const XDisplay& m_display;
     FakeClock m_clock{QDateTime(QDate(2026, 12, 17), QTime(9, 59, 58))};
     NoWindowPlace m_place;
     X11WindowSurface m_x11;
@@ -39,10 +42,20 @@ class TestWindowSurface : public QObject {
         step(*m_painted);
     }
 
-    // The whole screen in device pixels.
-    static QImage grabScreen() {
+    // The whole screen in device pixels; split into monitors, as the server has it.
+    QImage grabScreen() const {
+        if (QGuiApplication::screens().size() > 1)
+            return m_display.screenshot();
         return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
             QImage::Format_RGB32);
+    }
+
+    // Where a window's corner is in device pixels: Qt keeps a screen's corner where the device
+    // pixels have it and scales the rest of the screen from there.
+    static QPoint DeviceCorner(const QWidget& window) {
+        const QScreen* screen = window.screen();
+        const QPoint origin = screen->geometry().topLeft();
+        return origin + (window.pos() - origin) * screen->devicePixelRatio();
     }
 
     static bool inShape(const QImage& shape, QPoint at) {
@@ -69,8 +82,8 @@ class TestWindowSurface : public QObject {
         const QSize size = face.faceSize() + QSize(2 * margin, 2 * margin);
         const QImage screen = grabScreen();
         const QRgb desktop = screen.pixel(0, 0);
-        const QPoint direct = DirectAt * scale - QPoint(margin, margin);
-        const QPoint painted = PaintedAt * scale - QPoint(margin, margin);
+        const QPoint direct = DeviceCorner(*m_direct) - QPoint(margin, margin);
+        const QPoint painted = DeviceCorner(*m_painted) - QPoint(margin, margin);
         const QImage& shape = face.shapeImage();
         const int fringe = scale == 1 ? 0 : int(std::ceil(scale));
         int glyphPixels = 0;
@@ -134,6 +147,9 @@ class TestWindowSurface : public QObject {
         look.shadowY = shadowY;
         return look;
     }
+
+public:
+    explicit TestWindowSurface(const XDisplay& display) : m_display(display) {}
 
 private slots:
     void init() {
@@ -236,6 +252,36 @@ private slots:
         expectSamePixels();
     }
 
+    // Two monitors of different scales, LEFT at 1 and RIGHT at 2 (Qt's per-monitor factors): the
+    // face is exact on each. The windows are made on the monitor they show on: moved across from
+    // LEFT, a window asked to go to 340,10 came to rest at 360,20 on Qt 6.4.
+    void sameFaceOnMonitorsOfTwoScales() {
+        if (QGuiApplication::screens().size() != 2) {
+            QVERIFY2(!qEnvironmentVariableIsSet(CopyMarker), "the copy has no two monitors");
+            runAtScale(QStringLiteral("QT_SCREEN_SCALE_FACTORS=LEFT=1;RIGHT=2"));
+            return;
+        }
+        // RIGHT starts at 320 logical pixels and is 160 wide and 240 high.
+        const QPoint onRight(MonitorWidth, 0);
+        for (const QPoint offset : {QPoint(0, 0), onRight}) {
+            init();
+            m_direct->placeAt(DirectAt + offset);
+            m_painted->placeAt(PaintedAt / 2 + offset);
+            forBoth([](ClockWindow& clock) {
+                clock.setFormat(QStringLiteral("h:mm:ss"));
+                clock.setLook(Look(FaceLook::Shadow, 3, 2));
+                clock.refresh();
+            });
+            expectSamePixels();
+            const qreal scale = offset.isNull() ? 1.0 : 2.0;
+            QCOMPARE(m_direct->face().scale(), scale);
+            QCOMPARE(m_painted->face().scale(), scale);
+            m_clock.advance(60 * 60 * 1000); // a longer text: a new size
+            forBoth([](ClockWindow& clock) { clock.refresh(); });
+            expectSamePixels();
+        }
+    }
+
     // A window over the clock, gone again: the server paints what it uncovers by itself.
     void uncoveredPartsShowTheFace() {
         forBoth([](ClockWindow& clock) {
@@ -253,10 +299,32 @@ private slots:
     }
 };
 
+namespace {
+
+bool SplitIntoMonitors(const XDisplay& display) {
+    for (const QStringList& monitor :
+         {QStringList{QStringLiteral("LEFT"), QStringLiteral("320/85x480/127+0+0"),
+                      QStringLiteral("screen")},
+          QStringList{QStringLiteral("RIGHT"), QStringLiteral("320/85x480/127+320+0"),
+                      QStringLiteral("none")}})
+        if (!display
+                 .run(QStringLiteral("xrandr"),
+                      QStringList{QStringLiteral("--setmonitor")} + monitor)
+                 .ok())
+            return false;
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     return RunOnPrivateDisplay<QApplication>(
-        argc, argv, [](const XDisplay&) { return std::make_unique<TestWindowSurface>(); },
+        argc, argv,
+        [](const XDisplay& display) { return std::make_unique<TestWindowSurface>(display); },
         [](const XDisplay& display) {
+            // Per-monitor factors name two monitors, side by side.
+            if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS") && !SplitIntoMonitors(display))
+                return false;
             // The desktop's font resolution, which Qt takes for its scale.
             const QByteArray dpi = qgetenv("HORVEL_TEST_XFT_DPI");
             if (dpi.isEmpty())

@@ -34,21 +34,29 @@ private slots:
     void init() { SettingsStore::OpenKey()->clear(); }
 
     // A first start sits at the default place, moved from the 1024-pixel screen the defaults
-    // were made for, anchored right; Exit saves where it is.
+    // were made for, anchored right; Exit saves where the user dragged it, not where the program
+    // put it since.
     void firstStartAndExit() {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
         {
             ClockSession session(makePlatform());
-            const QSize screen = QGuiApplication::primaryScreen()->size();
             QCOMPARE(session.window().currentPosition(), QPoint(700 + screen.width() - 1024, 1));
             QCOMPARE(session.settings().window.ScreenResolutionX, screen.width());
             QVERIFY(!session.window().isVisible()); // nothing shows before the first refresh
             QTRY_VERIFY(session.window().isVisible());
             QCOMPARE(session.window().clockText(), QString("14:00:56 08-01-2000 Tuesday"));
+            const QPoint grip(5, 5);
+            const QPoint dragged = session.window().currentPosition() + QPoint(-300, 40);
+            QTest::mousePress(&session.window(), Qt::LeftButton, {}, grip);
+            QTest::mouseMove(&session.window(), grip + QPoint(-300, 40));
+            QTest::mouseRelease(&session.window(), Qt::LeftButton, {}, grip);
+            QCOMPARE(session.window().currentPosition(), dragged);
+            QCOMPARE(session.settings().window.Left, dragged.x());
             session.window().placeAt(QPoint(321, 45));
             session.exit();
         }
-        QCOMPARE(StoredOption("Left"), QString("321"));
-        QCOMPARE(StoredOption("Top"), QString("45"));
+        QCOMPARE(StoredOption("Left"), QString::number(700 + screen.width() - 1024 - 300));
+        QCOMPARE(StoredOption("Top"), QString("41"));
     }
 
     // The end of the session saves nothing.
@@ -182,7 +190,7 @@ private slots:
             session.FollowMonitors({{"DP-1", QRect(0, 0, 1280, 1024)}, {monitor, second}});
             // Dragged there, as the window system reports it.
             session.window().placeAt(QPoint(1640, 100));
-            emit session.window().positionChanged(QPoint(1640, 100));
+            emit session.window().dragged(QPoint(1640, 100));
             QCOMPARE(session.settings().window.Left, 1640);
             session.FollowMonitors({{"DP-1", QRect(0, 0, 1280, 1024)}});
             const int right = 1280 - session.window().width();

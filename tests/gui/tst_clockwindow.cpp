@@ -129,7 +129,7 @@ private slots:
         clock->placeAt(QPoint(100, 1));
         clock->refresh();
         QVERIFY(QTest::qWaitForWindowExposed(clock.get()));
-        QSignalSpy moved(clock.get(), &ClockWindow::positionChanged);
+        QSignalSpy dragged(clock.get(), &ClockWindow::dragged);
         QSignalSpy pressed(clock.get(), &ClockWindow::pressed);
         const QPoint start = clock->pos();
         QTest::mousePress(clock.get(), Qt::LeftButton, modifiers, QPoint(5, 5));
@@ -137,14 +137,15 @@ private slots:
         QTest::mouseRelease(clock.get(), Qt::LeftButton, modifiers, QPoint(45, 25));
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(clock->pos() != start, moves);
-        QCOMPARE(!moved.isEmpty(), moves);
+        QCOMPARE(dragged.count(), moves ? 1 : 0);
         if (moves)
-            QCOMPARE(moved.last().first().toPoint(), clock->pos());
+            QCOMPARE(dragged.first().first().toPoint(), clock->pos());
         QCOMPARE(clock->currentPosition(), clock->pos());
     }
 
     // The program's own move stands until the window system shows it: a report of the old place
-    // that comes in meanwhile is not taken for a move. Then the window system's word counts.
+    // that comes in meanwhile is not taken for a move. Then the window system's word counts, but
+    // only a drag is the user's.
     void ownMoveIsNotUndone() {
         auto clock = makeWindow();
         clock->placeAt(QPoint(300, 40));
@@ -152,23 +153,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(clock.get()));
         m_place.at = QPoint(300, 40);
         reportMove(*clock);
-        QSignalSpy moved(clock.get(), &ClockWindow::positionChanged);
+        QSignalSpy dragged(clock.get(), &ClockWindow::dragged);
 
         clock->placeAt(QPoint(200, 40));
         reportMove(*clock); // still at the old place, as far as the window system has got
         QCOMPARE(clock->currentPosition(), QPoint(200, 40));
         QCOMPARE(clock->screenRect().topLeft(), QPoint(200, 40));
-        QVERIFY(moved.isEmpty());
+        QVERIFY(dragged.isEmpty());
 
         m_place.at = QPoint(200, 40); // carried out
         reportMove(*clock);
-        QVERIFY(moved.isEmpty());
+        QVERIFY(dragged.isEmpty());
         m_place.at = QPoint(250, 60); // the window manager moves it
         reportMove(*clock);
-        QCOMPARE(moved.count(), 1);
-        QCOMPARE(moved.first().first().toPoint(), QPoint(250, 60));
+        QVERIFY(dragged.isEmpty()); // the window manager's move is not the user's
         QCOMPARE(clock->currentPosition(), QPoint(250, 60));
         QCOMPARE(clock->pos(), QPoint(250, 60));
+        QTest::mouseClick(clock.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(dragged.isEmpty()); // nor is a click on the clock where it stands
     }
 
     void hiddenModeSurvivesRefresh() {

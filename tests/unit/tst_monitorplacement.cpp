@@ -85,6 +85,25 @@ private slots:
         QCOMPARE(placed.home.monitorSize, kept.monitorSize);
     }
 
+    // Never placed before: the default place goes onto the primary monitor, wherever it stands,
+    // and the anchor moves it from there.
+    void firstHome_data() {
+        QTest::addColumn<QList<MonitorArea>>("monitors");
+        QTest::addColumn<QPoint>("window");
+        QTest::newRow("primary on the left")
+            << QList<MonitorArea>{left(), right()} << QPoint(956, 1);
+        QTest::newRow("primary on the right")
+            << QList<MonitorArea>{right(), left()} << QPoint(2236, 1);
+        QTest::newRow("no monitors") << QList<MonitorArea>() << QPoint(700, 1);
+    }
+    void firstHome() {
+        QFETCH(QList<MonitorArea>, monitors);
+        QFETCH(QPoint, window);
+        const ClockHome home = FirstHome({700, 1}, kSmall, monitors);
+        QCOMPARE(home.monitor, monitors.isEmpty() ? QString() : monitors.first().name);
+        QCOMPARE(PlaceClock(home, kClock, 2, monitors).window, window);
+    }
+
     // Another window: left alone on a monitor, brought fully onto the nearest one otherwise.
     void ontoMonitors_data() {
         QTest::addColumn<QRect>("window");
