@@ -10,8 +10,10 @@ QString GlyphPairs::PairLine(const QString& characters) {
     line.reserve(n * n + 1);
     for (qsizetype i = 0; i < n; ++i) {
         line += characters[i];
-        for (qsizetype j = i + 1; j < n; ++j)
-            line += characters[i] + QString(characters[j]);
+        for (qsizetype j = i + 1; j < n; ++j) {
+            line += characters[i];
+            line += characters[j];
+        }
     }
     if (n > 0)
         line += characters[0];
