@@ -127,7 +127,7 @@ std::optional<qint64> KernelStampedSocket::send(const QByteArray& data, quint32 
 std::optional<timespec> KernelStampedSocket::TakeSendStamp() {
     std::optional<timespec> latest;
     for (;;) {
-        char control[ControlSize];
+        alignas(cmsghdr) char control[ControlSize];
         msghdr message{};
         message.msg_control = control;
         message.msg_controllen = sizeof control;
@@ -147,7 +147,7 @@ std::optional<DatagramSocket::Datagram> KernelStampedSocket::receive(int maxSize
     datagram.data.resize(maxSize);
     sockaddr_in from{};
     iovec buffer{datagram.data.data(), size_t(maxSize)};
-    char control[ControlSize];
+    alignas(cmsghdr) char control[ControlSize];
     msghdr message{};
     message.msg_name = &from;
     message.msg_namelen = sizeof from;
