@@ -1,6 +1,7 @@
 // What the clock costs per tick: formatting the text when nothing changed, redrawing the face when
 // it did, and cutting the window region of a large face.
 #include "face/ClockFace.h"
+#include "face/GlyphLine.h"
 #include "format/DateTimeFormatter.h"
 #include "util/DateTimeValue.h"
 
@@ -69,11 +70,29 @@ void Region72(benchmark::State& state) {
     state.counters["height"] = face.faceSize().height();
 }
 
+// The clock's first minute after a start or a new look: the text laid out whole, then the
+// change of each second, on a line that has laid out nothing yet. A fixed number of iterations,
+// so that an instruction count (callgrind) divides into minutes.
+void FirstMinute(benchmark::State& state) {
+    const FormatLocale locale = FormatLocale::english();
+    QStringList texts;
+    for (int second = 0; second <= 60; ++second)
+        texts << FormatDateTime(DefaultFormat, FixedValue() + second / 86400.0, locale);
+    const QFont font = DefaultLook().font;
+    for (auto _ : state) {
+        GlyphLine line;
+        line.setFont(font);
+        for (const QString& text : texts)
+            benchmark::DoNotOptimize(line.layOut(text).data());
+    }
+}
+
 } // namespace
 
 BENCHMARK(UnchangedRefresh)->Name("unchanged refresh")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Redraw, changed, false)->Name("changed refresh")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Redraw, whole, true)->Name("whole redraw")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstMinute)->Name("first minute")->Unit(benchmark::kMicrosecond)->Iterations(20);
 BENCHMARK(Region72)->Name("72-point region")->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {

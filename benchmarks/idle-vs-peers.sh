@@ -20,6 +20,9 @@
 # HORVEL_BENCH_SETTLE and HORVEL_BENCH_WINDOW (seconds) shorten a trial run of the script.
 # HORVEL_BENCH_FORMAT gives the clock another time format, for example "hh:mm" (a redraw once a
 # minute) to see what the program costs when it only wakes up to format the time.
+# HORVEL_BENCH_WM=openbox runs the clocks under openbox (in the throw-away home, so it reads no
+# configuration of the user's), as a desktop would; HORVEL_BENCH_SCREEN gives Xvfb another screen
+# (default 1280x800x24).
 # CPU times in clock ticks (10 ms here) are coarse; the run time from the scheduler is exact.
 #
 # Figures: benchmarks/README.md ("Idle CPU compared with other clocks").
@@ -31,7 +34,10 @@ window=${HORVEL_BENCH_WINDOW:-60}
 
 fail() { echo "idle-vs-peers: $*" >&2; exit 2; }
 [[ -x $horvel ]] || fail "no executable at '$horvel' (build the release configuration first)"
-for tool in Xvfb osd_clock xclock getconf; do
+wm=${HORVEL_BENCH_WM:-}
+screen=${HORVEL_BENCH_SCREEN:-1280x800x24}
+[[ -z $wm || $wm == openbox ]] || fail "HORVEL_BENCH_WM: only openbox is known, not '$wm'"
+for tool in Xvfb osd_clock xclock getconf $wm ${wm:+xprop}; do
     command -v "$tool" >/dev/null || fail "'$tool' is not installed"
 done
 
@@ -54,7 +60,7 @@ fi
 
 # Xvfb writes the display number it picked to this descriptor once it accepts connections.
 exec {displayfd}>"$root/display"
-Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset 2>"$root/xvfb.log" &
+Xvfb -displayfd "$displayfd" -screen 0 "$screen" -nolisten tcp -noreset 2>"$root/xvfb.log" &
 pids+=($!)
 exec {displayfd}>&-
 for _ in $(seq 300); do
@@ -76,6 +82,19 @@ run_isolated() {
         "$@"
 }
 
+if [[ -n $wm ]]; then
+    run_isolated "$wm" >"$root/$wm.log" 2>&1 &
+    pids+=($!)
+    # The window manager has the screen once it names itself on the root window.
+    for _ in $(seq 300); do
+        DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+            break
+        kill -0 "${pids[1]}" 2>/dev/null || { cat "$root/$wm.log" >&2; fail "$wm ended"; }
+        sleep 0.1
+    done
+fi
+first_clock=${#pids[@]}
+
 run_isolated "$horvel" >"$root/horvel.log" 2>&1 &
 pids+=($!)
 names=(horvel)
@@ -86,7 +105,7 @@ names+=(osd_clock)
 run_isolated xclock -digital -update 1 -strftime '%H:%M:%S %m-%d-%Y %A' >"$root/xclock.log" 2>&1 &
 pids+=($!)
 names+=(xclock)
-clocks=("${pids[@]:1}") # Xvfb is pids[0]
+clocks=("${pids[@]:first_clock}") # after Xvfb and the window manager
 
 sleep "$settle"
 
@@ -130,7 +149,7 @@ horvel_rss_end=$(rss_kib "${clocks[0]}")
 
 ms() { echo $(($1 * 1000 / ticks_per_second)); }
 ns_ms() { printf '%d.%d' $(($1 / 1000000)) $(($1 / 100000 % 10)); }
-echo "display $display, settle ${settle}s, measured over ${window}s (clock tick $((1000 / ticks_per_second)) ms)"
+echo "display $display ($screen${wm:+, $wm}), settle ${settle}s, measured over ${window}s (clock tick $((1000 / ticks_per_second)) ms)"
 for i in "${!clocks[@]}"; do
     printf '%-10s CPU %6d ms in clock ticks, %s ms run time\n' "${names[i]}" \
         "$(ms $((ticks_after[i] - ticks_before[i])))" "$(ns_ms $((ns_after[i] - ns_before[i])))"

@@ -42,6 +42,8 @@ void GlyphLine::setFont(const QFont& font) {
     m_glyphs.clear();
     m_simple = false;
     m_pieces.clear();
+    m_pairs.clear();
+    m_pairsTried = false;
     m_wholeLayouts = 0;
     m_pieceLayouts = 0;
 }
@@ -143,6 +145,24 @@ void GlyphLine::layOutPieces(const QStringList& texts) {
     }
 }
 
+const GlyphPairs& GlyphLine::pairs(const QString& next) {
+    if (m_pairsTried)
+        return m_pairs;
+    m_pairsTried = true;
+    QString characters = QStringLiteral("0123456789");
+    for (const QString* text : {&std::as_const(m_text), &next})
+        for (const QChar c : *text)
+            if (!c.isLetter() && !characters.contains(c))
+                characters += c;
+    if (characters.size() > GlyphPairs::MaxCharacters)
+        return m_pairs;
+    const QString line = GlyphPairs::PairLine(characters);
+    std::vector<Glyph> glyphs;
+    if (layOutWhole(line, glyphs))
+        m_pairs.take(characters, glyphs);
+    return m_pairs;
+}
+
 bool GlyphLine::layOutChange(const QString& text) {
     const qsizetype n = text.size();
     if (!m_simple || n != m_text.size() || n == 0 || !IsPlain(text))
@@ -155,7 +175,11 @@ bool GlyphLine::layOutChange(const QString& text) {
         --last;
     const qsizetype from = std::max<qsizetype>(0, first - Context);
     const qsizetype to = std::min(n - 1, last + Context);
-    const std::vector<Glyph>* laid = piece(text.mid(from, to - from + 1), first - from);
+    const QStringView pieceText = QStringView(text).mid(from, to - from + 1);
+    // Put together from the pairs, a piece is placed by its anchor, so it needs one.
+    const bool assembled = first > 0 && pairs(text).assemble(pieceText, m_assembled);
+    const std::vector<Glyph>* laid =
+        assembled ? &m_assembled : piece(pieceText.toString(), first - from);
     if (!laid)
         return false;
     // Unchanged characters must keep their glyphs, or the font looks further than its neighbours.
@@ -165,12 +189,13 @@ bool GlyphLine::layOutChange(const QString& text) {
         if ((i < first || i > last) && (glyph.index != old.index || glyph.font != old.font))
             return false;
     }
-    // A piece from the start of the text is placed as the whole text's start is; otherwise the
-    // piece is fixed on the glyph before the change's neighbour, whose whole context it holds.
+    // A laid-out piece from the start of the text is placed as the whole text's start is;
+    // otherwise the piece is fixed on the glyph before the change's neighbour, whose whole
+    // context it holds.
     const qsizetype anchor = first - (Context - 1);
-    const QPointF shift =
-        from == 0 ? QPointF()
-                  : m_glyphs[size_t(anchor)].position - (*laid)[size_t(anchor - from)].position;
+    const QPointF shift = from == 0 && !assembled ? QPointF()
+                                                  : m_glyphs[size_t(anchor)].position -
+                                                        (*laid)[size_t(anchor - from)].position;
     // Pieces reaching the end are exact to the end; otherwise to the last glyph whose context
     // they hold, and what follows moves with it.
     const qsizetype exactTo = to == n - 1 ? to : to - 1;

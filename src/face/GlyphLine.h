@@ -1,5 +1,7 @@
 #pragma once
 
+#include "face/GlyphPairs.h"
+
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
@@ -20,17 +22,15 @@
 // neighbours (kerning pairs), so two unchanged characters on each side of the change make the
 // result the same as a layout of the whole text; anything else is laid out whole.
 //
-// A piece whose change starts at a digit comes with the nine pieces that differ from it in only
-// that digit, laid out in the same call: a clock meets them in the next seconds or minutes, and
-// one layout of ten lines costs less than ten layouts a second apart, each of which finds Qt's
-// text code gone from the caches.
+// A piece made only of digits and the other characters of the first texts that are not letters
+// is put together from GlyphPairs, laid out once per font at the first change. Any other piece
+// whose change starts at a digit comes with the nine pieces that differ from it in only that
+// digit, laid out in the same call: a clock meets them in the next seconds or minutes, and one
+// layout of ten lines costs less than ten layouts a second apart, each of which finds Qt's text
+// code gone from the caches.
 class GlyphLine {
 public:
-    struct Glyph {
-        quint32 index;
-        int font; // see rawFont()
-        QPointF position;
-    };
+    using Glyph = LaidGlyph;
 
     // Forgets every layout: the next text is laid out whole.
     void setFont(const QFont& font);
@@ -46,12 +46,17 @@ public:
     int wholeLayouts() const { return m_wholeLayouts; }
     // How many times pieces were laid out since the font was set.
     int pieceLayouts() const { return m_pieceLayouts; }
+    // Whether the pairs of digits and separators were laid out since the font was set.
+    bool pairsLaidOut() const { return m_pairsTried; }
 
 private:
     // Lays `text` out with Qt. True when the result is one glyph per character in one run.
     bool layOutWhole(const QString& text, std::vector<Glyph>& glyphs);
     // Lays out only around what changed since the last text; false where that cannot be exact.
     bool layOutChange(const QString& text);
+    // The pairs for the digits and the characters of the last and the next text that are not
+    // letters, laid out the first time they are asked for.
+    const GlyphPairs& pairs(const QString& next);
     // The laid-out piece, or null where it is not plain; `varied` is where its change starts.
     const std::vector<Glyph>* piece(const QString& text, qsizetype varied);
     // Lays each text out on a line of its own in one Qt layout and keeps them as pieces.
@@ -66,6 +71,9 @@ private:
     std::vector<Glyph> m_glyphs;
     bool m_simple = false; // m_text is plain and was laid out one glyph per character
     QHash<QString, std::vector<Glyph>> m_pieces; // empty where the piece was not plain
+    GlyphPairs m_pairs;
+    bool m_pairsTried = false;
+    std::vector<Glyph> m_assembled;
     int m_wholeLayouts = 0;
     int m_pieceLayouts = 0;
     size_t m_firstChanged = 1;

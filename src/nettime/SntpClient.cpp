@@ -2,12 +2,10 @@
 
 #include "nettime/NetTimeValues.h"
 #include "nettime/SntpReply.h"
-#include "platform/SocketErrorNumber.h"
+#include "nettime/UdpDatagramSocket.h"
 
-#include <QNetworkDatagram>
 #include <QRandomGenerator>
 #include <QTimer>
-#include <QUdpSocket>
 #include <chrono>
 
 using namespace NetTimeValues;
@@ -35,9 +33,9 @@ qint64 SntpClient::SteadyMicros() {
 }
 
 SntpClient::SntpClient(const Clock& clock, const HostResolver& resolver, QObject* parent,
-                       MicroClock micros)
+                       MicroClock micros, Stamps stamps)
     : TimeClient(QStringLiteral("123"), 500, resolver, parent), m_clock(clock),
-      m_micros(std::move(micros)) {}
+      m_micros(std::move(micros)), m_stamps(stamps) {}
 
 qint32 SntpClient::requestCounter() {
     return Counter();
@@ -48,17 +46,25 @@ void SntpClient::setRequestCounter(qint32 number) {
     Counter() = number;
 }
 
+DatagramSocket* SntpClient::CreateSocket() {
+    DatagramSocket* socket = nullptr;
+    if (m_stamps == Stamps::Kernel)
+        socket = CreateKernelStampedSocket(m_micros, this);
+    return socket ? socket : new UdpDatagramSocket(m_micros, this);
+}
+
 void SntpClient::CreateSockets() {
-    m_clientSocket = new QUdpSocket(this);
-    m_listenSocket = new QUdpSocket(this);
+    m_clientSocket = CreateSocket();
+    m_listenSocket = CreateSocket();
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &SntpClient::TimedOut);
-    for (QUdpSocket* socket : {m_clientSocket, m_listenSocket})
-        connect(socket, &QUdpSocket::readyRead, this, [this, socket] { ReadDatagrams(socket); });
+    for (DatagramSocket* socket : {m_clientSocket, m_listenSocket})
+        connect(socket, &DatagramSocket::readyRead, this,
+                [this, socket] { ReadDatagrams(socket); });
     // Only the client socket's failures are reported: the listening one is optional.
-    connect(m_clientSocket, &QUdpSocket::errorOccurred, this,
-            [this] { emit socketFailed(this, quint16(LastSocketErrorNumber())); });
+    connect(m_clientSocket, &DatagramSocket::failed, this,
+            [this](int error) { emit socketFailed(this, quint16(error)); });
 }
 
 void SntpClient::CloseSockets() {
@@ -90,8 +96,8 @@ void SntpClient::ServerFound(const QHostAddress& server) {
 void SntpClient::Send() {
     // Servers may also answer to the local port 123. Binding it needs privileges; without them
     // the client socket alone receives the reply, which is no failure worth an event.
-    m_listenSocket->bind(QHostAddress::AnyIPv4, LocalPort);
-    m_clientSocket->bind(QHostAddress::AnyIPv4, 0);
+    m_listenSocket->bind(LocalPort);
+    m_clientSocket->bind(0);
 
     Counter() = NextRequestNumber(Counter());
     QByteArray request(MessageSize, '\0');
@@ -101,39 +107,42 @@ void SntpClient::Send() {
     // timestamp, bringing back the request number and the send tick.
     WriteLittleEndian32(bytes + 40, quint32(Counter()));
     WriteLittleEndian32(bytes + 44, m_clock.tick());
-    m_sentMicros = m_micros();
-    m_clientSocket->writeDatagram(request, m_server, m_serverPort);
+    // A failed send has no moment: no reply can match it, and the time-out ends the request.
+    if (const std::optional<qint64> sentAt =
+            m_clientSocket->send(request, m_server.toIPv4Address(), m_serverPort))
+        m_sentMicros = *sentAt;
 }
 
-void SntpClient::ReadDatagrams(QUdpSocket* socket) {
-    while (socket->hasPendingDatagrams()) {
+void SntpClient::ReadDatagrams(DatagramSocket* socket) {
+    for (;;) {
         const quint32 receiveTick = m_clock.tick();
-        const qint64 receiveMicros = m_micros();
         // A reply's first 48 bytes are all it takes; extension fields and a MAC after them are
         // left unread.
-        const QNetworkDatagram datagram = socket->receiveDatagram(MessageSize);
+        const std::optional<DatagramSocket::Datagram> datagram = socket->receive(MessageSize);
+        if (!datagram)
+            return;
         if (!m_open)
             continue; // the request has ended: a late reply is ignored
         // One that does not match is dropped and changes nothing: a stray or forged datagram
         // must not hold the time-out off, and the reply may still follow.
-        if (!Matches(datagram))
+        if (!Matches(*datagram))
             continue;
         m_timer->stop();
-        Accept(datagram.data(), receiveTick, receiveMicros);
+        Accept(datagram->data, receiveTick, datagram->receivedAt);
         return;
     }
 }
 
-bool SntpClient::Matches(const QNetworkDatagram& datagram) const {
-    const QByteArray& data = datagram.data();
+bool SntpClient::Matches(const DatagramSocket::Datagram& datagram) const {
+    const QByteArray& data = datagram.data;
     if (data.size() != MessageSize)
         return false;
     if (SntpReply::EchoedNumber(Bytes(data)) != quint32(Counter()))
         return false;
-    const quint32 sender = datagram.senderAddress().toIPv4Address();
+    const quint32 sender = datagram.sender;
     const bool fromServer = sender == m_server.toIPv4Address() ||
                             sender == QHostAddress(QHostAddress::LocalHost).toIPv4Address();
-    return fromServer && datagram.senderPort() == m_serverPort;
+    return fromServer && datagram.senderPort == m_serverPort;
 }
 
 void SntpClient::Accept(const QByteArray& reply, quint32 receiveTick, qint64 receiveMicros) {

@@ -2,6 +2,7 @@
 
 #include "nettime/TimeClient.h"
 #include "platform/Clock.h"
+#include "platform/DatagramSocket.h"
 #include "util/DateTimeValue.h"
 
 #include <QByteArray>
@@ -10,9 +11,7 @@
 #include <functional>
 
 class HostResolver;
-class QNetworkDatagram;
 class QTimer;
-class QUdpSocket;
 
 // Asks one SNTP server for the time: one 48-byte request by UDP, the matching reply, and the
 // server's time at the moment its events fire, corrected for the transit, as a UTC date-time.
@@ -23,11 +22,15 @@ class SntpClient : public TimeClient {
 public:
     // Microseconds of a monotonic clock; the tick counter's milliseconds are too coarse for the
     // correction that goes into NetTime.
-    using MicroClock = std::function<qint64()>;
+    using MicroClock = DatagramSocket::MicroClock;
     static qint64 SteadyMicros();
 
+    // Where the moments of the round trip come from: the kernel's time stamps of the datagrams
+    // where the system gives them (else as Portable), or the event loop's reading of the reply.
+    enum class Stamps { Kernel, Portable };
+
     SntpClient(const Clock& clock, const HostResolver& resolver, QObject* parent = nullptr,
-               MicroClock micros = &SntpClient::SteadyMicros);
+               MicroClock micros = &SntpClient::SteadyMicros, Stamps stamps = Stamps::Kernel);
 
     // Starts one request and returns; a previous request is abandoned. The outcome, from the
     // event loop, is one of: answerArrived then timeArrived, requestTimedOut, resolveFailed,
@@ -46,19 +49,21 @@ public:
 
 private:
     void ServerFound(const QHostAddress& server) override;
+    DatagramSocket* CreateSocket();
     void CreateSockets();
     void CloseSockets();
     void Send();
-    void ReadDatagrams(QUdpSocket* socket);
-    bool Matches(const QNetworkDatagram& datagram) const;
+    void ReadDatagrams(DatagramSocket* socket);
+    bool Matches(const DatagramSocket::Datagram& datagram) const;
     void Accept(const QByteArray& reply, quint32 receiveTick, qint64 receiveMicros);
     void TimedOut();
 
     const Clock& m_clock;
     MicroClock m_micros;
+    Stamps m_stamps;
 
-    QUdpSocket* m_clientSocket = nullptr;
-    QUdpSocket* m_listenSocket = nullptr;
+    DatagramSocket* m_clientSocket = nullptr;
+    DatagramSocket* m_listenSocket = nullptr;
     QTimer* m_timer = nullptr;
 
     QHostAddress m_server;

@@ -47,6 +47,16 @@ private slots:
         QTest::newRow("one character") << kerned << QStringList{"1", "2", "3", "A", "V"} << 1;
         QTest::newRow("a minute, second by second")
             << clock << SecondsFrom(QTime(9, 59, 50), 72) << 1;
+        QTest::newRow("a minute, second by second, kerned font")
+            << kerned << SecondsFrom(QTime(23, 59, 30), 72) << 1;
+        QTest::newRow("a minute, second by second, serif italic")
+            << QFont(QStringLiteral("Liberation Serif"), 30, QFont::Normal, true)
+            << SecondsFrom(QTime(19, 9, 55), 72) << 1;
+        QTest::newRow("digits next to kerned punctuation")
+            << kerned << QStringList{"A 17.7,1/7 4.4 V", "A 17.7,1/7 4.7 V", "A 17.1,1/7 4.7 V",
+                                     "A 17.1,7/7 4.7 V", "A 74.1,7/7 4.7 V", "A 74.1,7/7 4.7 V",
+                                     "A 74.1,7/1 1.7 V"}
+            << 1;
     }
 
     void changesMatchWholeLayouts() {
@@ -88,15 +98,26 @@ private slots:
         QCOMPARE(changing.wholeLayouts(), wholeLayouts);
     }
 
-    // Pieces are laid out ten at a time where a digit starts the change: a minute of seconds
-    // takes one layout for each ten seconds, one for the tens and one for the minute.
-    void digitsAreLaidOutTenAtATime() {
+    // A minute of the default text's seconds is put together from the pairs of the digits and
+    // separators, laid out once. Pieces with a letter are laid out, ten at a time where a digit
+    // starts the change: with a letter after the seconds a minute takes one layout for each ten
+    // seconds, one for the tens and one for the minute.
+    void aMinuteOfSeconds_data() {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("pieceLayouts");
+        QTest::newRow("default text") << QStringLiteral(" 12-17-2026 Thursday") << 0;
+        QTest::newRow("a letter after the seconds") << QStringLiteral("h 12-17-2026") << 6 + 1 + 1;
+    }
+    void aMinuteOfSeconds() {
+        QFETCH(QString, after);
+        QFETCH(int, pieceLayouts);
         GlyphLine line;
         line.setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold, true));
-        for (const QString& text : SecondsFrom(QTime(10, 0, 0), 61))
-            line.layOut(text);
+        for (int i = 0; i < 61; ++i)
+            line.layOut(QTime(10, 0, 0).addSecs(i).toString(QStringLiteral("hh:mm:ss")) + after);
         QCOMPARE(line.wholeLayouts(), 1);
-        QCOMPARE(line.pieceLayouts(), 6 + 1 + 1);
+        QVERIFY(line.pairsLaidOut());
+        QCOMPARE(line.pieceLayouts(), pieceLayouts);
     }
 
     // Kerning really moves glyphs in these fonts, so the table above can tell.

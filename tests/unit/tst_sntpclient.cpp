@@ -3,6 +3,8 @@
 #include "nettime/NetTimeValues.h"
 #include "nettime/QtHostResolver.h"
 #include "nettime/SntpClient.h"
+#include "nettime/UdpDatagramSocket.h"
+#include "platform/DatagramSocket.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/null/FakeClock.h"
 #include "util/DateTimeValue.h"
@@ -98,21 +100,40 @@ struct Responder {
 
 } // namespace
 
+// Every test runs twice: with the kernel's time stamps and with the portable socket.
 class TestSntpClient : public QObject {
     Q_OBJECT
 
+    const SntpClient::Stamps m_stamps;
     FakeClock m_clock;
     qint64 m_micros = 5000000;
     LoopbackResolver m_resolver; // no network: 127.0.0.1 goes straight to the server
 
     std::unique_ptr<SntpClient> client(const QString& port, int timeout = 500) {
-        auto result =
-            std::make_unique<SntpClient>(m_clock, m_resolver, nullptr, [this] { return m_micros; });
+        auto result = std::make_unique<SntpClient>(
+            m_clock, m_resolver, nullptr, [this] { return m_micros; }, m_stamps);
         result->setHostAddr("127.0.0.1");
         result->setHostPort(port);
         result->setTimeout(timeout);
         return result;
     }
+
+    // The kernel's moments are real time, which the test's still microsecond clock does not see:
+    // a reply's age when it is read makes the round trip that much shorter and is carried on
+    // whole, so NetTime comes out up to half of the real time since the reply was sent later.
+    // The portable socket reads only the still clock.
+    double slackDays(const QElapsedTimer& sinceReply) const {
+        return m_stamps == SntpClient::Stamps::Kernel ? sinceReply.nsecsElapsed() / 2e3 / 86400e6
+                                                      : 0.0;
+    }
+    DatagramSocket* socket(DatagramSocket::MicroClock micros) {
+        if (m_stamps == SntpClient::Stamps::Kernel)
+            return CreateKernelStampedSocket(std::move(micros), this);
+        return new UdpDatagramSocket(std::move(micros), this);
+    }
+
+public:
+    explicit TestSntpClient(SntpClient::Stamps stamps) : m_stamps(stamps) {}
 
 private slots:
     void timestamps_data() {
@@ -208,9 +229,59 @@ private slots:
         m_clock.advance(100);
         m_micros += 100000;
         const DateTimeValue t3 = DateTimeValues::Encode(2026, 12, 16, 12, 0, 0);
+        QElapsedTimer sinceReply;
+        sinceReply.start();
         server.send(Answer(server.request.data(), t3, t3));
         QTRY_COMPARE_WITH_TIMEOUT(events.names, QStringList({"data", "ext"}), Ceiling);
-        QVERIFY(qAbs(events.netTime - (t3 + 50 * MsecDays)) < 0.01 * MsecDays);
+        const double error = events.netTime - (t3 + 50 * MsecDays);
+        QVERIFY2(error > -0.01 * MsecDays && error < 0.01 * MsecDays + slackDays(sinceReply),
+                 qPrintable(QString("off by %1 us").arg(error * 86400e6)));
+    }
+
+    // With the kernel's stamps a datagram's moment is when it reached the machine, without them
+    // when it was read; the send moment lies within the send call either way. The socket reads
+    // at most the size asked for and tells the sender.
+    void datagramMoments() {
+        DatagramSocket* under = socket(&SntpClient::SteadyMicros);
+        QVERIFY(under);
+        QUdpSocket peer;
+        QVERIFY(peer.bind(QHostAddress::LocalHost, 0));
+        QVERIFY(under->bind(0));
+        QSignalSpy ready(under, &DatagramSocket::readyRead);
+        // The kernel switches its stamps on a moment after the first socket asks for them, so
+        // the exchange goes on until a reply comes stamped, within the ceiling.
+        QString seen;
+        const auto exchange = [&] {
+            const qint64 beforeSend = SntpClient::SteadyMicros();
+            const std::optional<qint64> sentAt =
+                under->send(QByteArray("ping"), 0x7F000001, peer.localPort());
+            const qint64 afterSend = SntpClient::SteadyMicros();
+            if (!sentAt || *sentAt < beforeSend || *sentAt > afterSend)
+                return (seen = "send moment outside the call"), false;
+            if (!QTest::qWaitFor([&] { return peer.hasPendingDatagrams(); }, Ceiling))
+                return (seen = "no request"), false;
+            const QNetworkDatagram ping = peer.receiveDatagram();
+            ready.clear();
+            peer.writeDatagram(QByteArray(60, 'x'), ping.senderAddress(),
+                               quint16(ping.senderPort()));
+            const qint64 replied = SntpClient::SteadyMicros();
+            // At least a millisecond between the reply's arrival and its reading.
+            if (!QTest::qWaitFor([&] { return !ready.isEmpty(); }, Ceiling) ||
+                !QTest::qWaitFor([&] { return SntpClient::SteadyMicros() > replied + 1000; },
+                                 Ceiling))
+                return (seen = "no reply"), false;
+            const qint64 readAt = SntpClient::SteadyMicros();
+            const std::optional<DatagramSocket::Datagram> reply = under->receive(48);
+            if (!reply || reply->data != QByteArray(48, 'x') || reply->sender != 0x7F000001u ||
+                reply->senderPort != peer.localPort() || under->receive(48))
+                return (seen = "not the reply alone"), false;
+            seen = QString("received %1 us after the reply, read %2 us after it")
+                       .arg(reply->receivedAt - replied)
+                       .arg(readAt - replied);
+            return m_stamps == SntpClient::Stamps::Kernel ? reply->receivedAt <= replied
+                                                          : reply->receivedAt >= readAt;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(exchange(), qPrintable(seen), Ceiling);
     }
 
     void numberWraps() {
@@ -307,14 +378,18 @@ private slots:
                                 quint32(SntpClient::requestCounter() - 1));
         else if (kind == Longer::Unsynchronised)
             longer[0] = char(0xE4);
+        QElapsedTimer sinceReply;
+        sinceReply.start();
         server.send(longer + tail);
         server.send(Answer(server.request.data(), validTime, validTime));
         QTRY_COMPARE_WITH_TIMEOUT(seen.names, events, Ceiling);
         QCOMPARE(sntp->lastReply().size(), 48);
         if (kind == Longer::Plain)
             QCOMPARE(sntp->lastReply(), header);
-        if (events != QStringList{"receive"})
-            QVERIFY(qAbs(seen.netTime - (longerCounts ? longerTime : validTime)) < 0.01 * MsecDays);
+        if (events != QStringList{"receive"}) {
+            const double error = seen.netTime - (longerCounts ? longerTime : validTime);
+            QVERIFY(error > -0.01 * MsecDays && error < 0.01 * MsecDays + slackDays(sinceReply));
+        }
     }
 
     // A send that fails reports the system's error number; the request goes on to its time-out.
@@ -435,7 +510,8 @@ private slots:
         if (network)
             fake.setLocalAddresses({QHostAddress("127.0.0.2")});
         QtHostResolver qt;
-        SntpClient sntp(m_clock, qtResolver ? static_cast<HostResolver&>(qt) : fake);
+        SntpClient sntp(m_clock, qtResolver ? static_cast<HostResolver&>(qt) : fake, nullptr,
+                        &SntpClient::SteadyMicros, m_stamps);
         Events events(sntp);
         sntp.setHostAddr(host);
         sntp.requestTime();
@@ -452,7 +528,8 @@ private slots:
         resolver.setLocalAddresses({QHostAddress("127.0.0.2")});
         resolver.hold("ntp.test");
         Responder server;
-        SntpClient sntp(m_clock, resolver, nullptr, [this] { return m_micros; });
+        SntpClient sntp(
+            m_clock, resolver, nullptr, [this] { return m_micros; }, m_stamps);
         Events events(sntp);
         sntp.setHostPort(server.port());
         sntp.setTimeout(100);
@@ -494,7 +571,7 @@ private slots:
         resolver.setLocalAddresses({QHostAddress("127.0.0.2")});
         resolver.hold("ntp.test");
         {
-            SntpClient sntp(m_clock, resolver);
+            SntpClient sntp(m_clock, resolver, nullptr, &SntpClient::SteadyMicros, m_stamps);
             sntp.setHostAddr("ntp.test");
             sntp.requestTime();
         }
@@ -510,7 +587,7 @@ private slots:
         resolver.setLocalAddresses({QHostAddress("127.0.0.2")});
         QUdpSocket server;
         QVERIFY(server.bind(QHostAddress("127.0.0.2"), 0));
-        SntpClient sntp(m_clock, resolver);
+        SntpClient sntp(m_clock, resolver, nullptr, &SntpClient::SteadyMicros, m_stamps);
         Events events(sntp);
         sntp.setHostAddr("ntp.test");
         sntp.setHostPort(QString::number(server.localPort()));
@@ -532,7 +609,7 @@ private slots:
         const quint16 port = chronyd.port();
 
         SystemClock clock;
-        SntpClient sntp(clock, m_resolver);
+        SntpClient sntp(clock, m_resolver, nullptr, &SntpClient::SteadyMicros, m_stamps);
         sntp.setHostAddr("127.0.0.1");
         sntp.setHostPort(QString::number(port));
         DateTimeValue netTime = 0;
@@ -561,5 +638,17 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSntpClient)
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    int failed = 0;
+    for (const auto stamps : {SntpClient::Stamps::Kernel, SntpClient::Stamps::Portable}) {
+        std::printf("*** %s socket\n",
+                    stamps == SntpClient::Stamps::Kernel ? "kernel-stamped" : "portable");
+        std::fflush(stdout);
+        TestSntpClient test(stamps);
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    return failed;
+}
+
 #include "tst_sntpclient.moc"
