@@ -224,9 +224,18 @@ private slots:
                                             QStringLiteral("-event"), QStringLiteral("keyboard")});
         QVERIFY2(other.waitForStarted(), qPrintable(other.errorString()));
         QByteArray seen;
+        // Presses only: the clock ends on the hotkey's press and lets go of its grab, so the
+        // key's release may go to the focused window.
         const auto otherSaw = [&](const QByteArray& key) {
             seen += other.readAllStandardOutput();
-            return seen.contains(", " + key + "),");
+            bool inPress = false;
+            for (const QByteArray& line : seen.split('\n')) {
+                if (!line.startsWith(' '))
+                    inPress = line.startsWith("KeyPress");
+                else if (inPress && line.contains(", " + key + "),"))
+                    return true;
+            }
+            return false;
         };
         // Weston gives a new window the focus; until then a press goes nowhere: press again.
         QVERIFY2(XDisplay::waitFor(
