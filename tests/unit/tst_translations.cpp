@@ -14,7 +14,8 @@ class TestTranslations : public QObject {
 
 private slots:
     void cleanup() {
-        const QList<QTranslator*> installed = qApp->findChildren<QTranslator*>();
+        const QList<QTranslator*> installed =
+            QCoreApplication::instance()->findChildren<QTranslator*>();
         for (QTranslator* translator : installed) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
@@ -45,14 +46,15 @@ private slots:
         QFETCH(QString, exit);
         QFETCH(QString, cancel);
 
-        InstallTranslations(*qApp, programFolder(), QLocale(locale));
+        InstallTranslations(*QCoreApplication::instance(), programFolder(), QLocale(locale));
         QCOMPARE(QCoreApplication::translate("CommandTable", "E&xit"), exit);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     }
 
     // A language without a translation of its own keeps the English texts.
     void otherLanguagesStayEnglish() {
-        InstallTranslations(*qApp, programFolder(), QLocale(QStringLiteral("fr_FR")));
+        InstallTranslations(*QCoreApplication::instance(), programFolder(),
+                            QLocale(QStringLiteral("fr_FR")));
         QCOMPARE(QCoreApplication::translate("CommandTable", "E&xit"), QStringLiteral("E&xit"));
         QCOMPARE(QCoreApplication::translate("TrayIcon", "Horvel (Double-click to call Options)"),
                  QStringLiteral("Horvel (Double-click to call Options)"));
