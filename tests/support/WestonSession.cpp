@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kStartTimeoutMs = 60000;
+// A loaded machine may take long to end it; the ceiling is only for a weston that hangs.
+constexpr int kEndTimeoutMs = 30000;
 
 } // namespace
 
@@ -78,9 +80,9 @@ WestonSession::~WestonSession() {
     if (!m_weston || m_weston->state() == QProcess::NotRunning)
         return;
     m_weston->terminate();
-    if (!m_weston->waitForFinished(10000)) {
+    if (!m_weston->waitForFinished(kEndTimeoutMs)) {
         m_weston->kill();
-        m_weston->waitForFinished(5000);
+        m_weston->waitForFinished(kEndTimeoutMs);
     }
 }
 
