@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -36,6 +38,7 @@ HotkeyHintPopup::HotkeyHintPopup(const QStringList& mainCaptions, const QStringL
         makePanel(ColorValues::ToQColor(14024703), mainCaptions, m_mainCaptions, m_mainValues);
     quickPanel =
         makePanel(ColorValues::ToQColor(15724527), quickCaptions, m_quickCaptions, m_quickValues);
+    fitPanels();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -68,9 +71,7 @@ HotkeyHintPopup::HotkeyHintPopup(const QStringList& mainCaptions, const QStringL
 
 QFrame* HotkeyHintPopup::makePanel(const QColor& color, const QStringList& captions,
                                    QLabel*& captionLabel, QLabel*& values) {
-    const int height = PanelHeight;
     auto* panel = new QFrame(this);
-    panel->setFixedSize(PanelWidth, height);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(Bevel);
     panel->setAutoFillBackground(true);
@@ -81,22 +82,41 @@ QFrame* HotkeyHintPopup::makePanel(const QColor& color, const QStringList& capti
 
     captionLabel = new QLabel(captions.join(u'\n'), panel);
     captionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    captionLabel->setGeometry(Bevel, Bevel, CaptionWidth, height - 2 * Bevel);
 
     values = new QLabel(panel);
     values->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int left = Bevel + CaptionWidth + ColumnGap;
-    values->setGeometry(left, Bevel, PanelWidth - left - Bevel, height - 2 * Bevel);
     QPalette navy = values->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     values->setPalette(navy);
     return panel;
 }
 
+// The panels keep their classic size, and grow where a translation or a long combination needs
+// more: the caption column to the widest caption, the panel to the widest value. Both panels
+// share the columns, so they stay one table.
+void HotkeyHintPopup::fitPanels() {
+    const int captionWidth = std::max({CaptionWidth, m_mainCaptions->sizeHint().width(),
+                                       m_quickCaptions->sizeHint().width()});
+    const int left = Bevel + captionWidth + ColumnGap;
+    const int classicValues = PanelWidth - (Bevel + CaptionWidth + ColumnGap) - Bevel;
+    const int valueWidth = std::max({classicValues, m_mainValues->sizeHint().width(),
+                                     m_quickValues->sizeHint().width()});
+    const int width = left + valueWidth + Bevel;
+    const int inner = PanelHeight - 2 * Bevel;
+    for (auto [panel, captions, values] :
+         {std::tuple{mainPanel, m_mainCaptions, m_mainValues},
+          std::tuple{quickPanel, m_quickCaptions, m_quickValues}}) {
+        panel->setFixedSize(width, PanelHeight);
+        captions->setGeometry(Bevel, Bevel, captionWidth, inner);
+        values->setGeometry(left, Bevel, valueWidth, inner);
+    }
+}
+
 void HotkeyHintPopup::ShowUnder(const QRect& clockGeometry, const QString& mainHotkeysText,
                                 const QString& quickHotkeysText, bool showQuick) {
     m_mainValues->setText(lines(mainHotkeysText));
     m_quickValues->setText(lines(quickHotkeysText));
+    fitPanels();
     quickPanel->hide();
     adjustSize();
     move(clockGeometry.left(), clockGeometry.top() + clockGeometry.height() + 10);

@@ -40,6 +40,7 @@ protected:
 private:
     QFrame* makePanel(const QColor& color, const QStringList& captions, QLabel*& captionLabel,
                       QLabel*& valueLabel);
+    void fitPanels();
 
     QLabel* m_mainCaptions = nullptr;
     QLabel* m_mainValues = nullptr;

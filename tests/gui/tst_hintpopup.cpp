@@ -35,6 +35,25 @@ private slots:
                             [](QLabel* l) { return l->text() == "Shift+Ctrl+F12\n(none)\n"; }));
     }
 
+    // Short texts keep the classic 177-pixel panels; a long caption or combination widens both
+    // panels alike, and every text keeps its whole width.
+    void panelsGrowWithTheirTexts() {
+        HotkeyHintPopup classic(captions("m", 7), captions("q", 7));
+        classic.ShowUnder(QRect(0, 0, 100, 20), "F1\r", "F2\r", false);
+        QCOMPARE(classic.mainPanel->width(), 177);
+        QCOMPARE(classic.quickPanel->width(), 177);
+
+        QStringList longCaptions = captions("q", 7);
+        longCaptions[3] = QString(40, u'W') + ':';
+        HotkeyHintPopup wide(captions("m", 7), longCaptions);
+        const QString combination = QString(30, u'M');
+        wide.ShowUnder(QRect(0, 0, 100, 20), combination + "\r", "F2\r", false);
+        QCOMPARE(wide.quickPanel->width(), wide.mainPanel->width());
+        QVERIFY(wide.mainPanel->width() > 177);
+        for (QLabel* label : wide.findChildren<QLabel*>())
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+    }
+
     void quickPanelComesAndGoes() {
         HotkeyHintPopup popup(captions("main ", 7), captions("quick ", 7));
         QSignalSpy expired(&popup, &HotkeyHintPopup::expired);

@@ -81,7 +81,10 @@ struct Rig {
                 << CommandTable::text(CommandTable::hotkeyCommand(n)->hintCaption);
         auto* popup = new HotkeyHintPopup(main, quick);
         keep(popup);
+        // Both panels shown at once and kept: a popup that closed itself would pass unseen.
         popup->quickPanelDelay->setInterval(0);
+        popup->quickPanelTime->setInterval(24 * 3600 * 1000);
+        popup->closeDelay->setInterval(24 * 3600 * 1000);
         // The longest combination, and a hotkey without one.
         const QString longest =
             ShortcutText(ShortcutWord::Shift | ShortcutWord::Ctrl | ShortcutWord::Alt | 0x7B);
