@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, and does nothing when all are there.
-# Usage: scripts/install-deps.sh run|test
+# Usage: scripts/install-deps.sh run|test|bench
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 
 wanted=("${HORVEL_RUN_PACKAGES[@]}")
-[ "${1:-run}" = test ] && wanted+=("${HORVEL_TEST_PACKAGES[@]}")
+case "${1:-run}" in
+  run) ;;
+  test) wanted+=("${HORVEL_TEST_PACKAGES[@]}") ;;
+  bench) wanted+=("${HORVEL_TEST_PACKAGES[@]}" "${HORVEL_BENCH_PACKAGES[@]}") ;;
+  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do

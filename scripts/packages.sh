@@ -20,3 +20,7 @@ HORVEL_TEST_PACKAGES=(
   busybox
   clang-14 libclang-rt-14-dev
 )
+# In addition, for the measurements in benchmarks/ (peers to compare with, and the tools):
+HORVEL_BENCH_PACKAGES=(
+  libbenchmark-dev osdclock x11-apps valgrind iproute2 util-linux python3
+)

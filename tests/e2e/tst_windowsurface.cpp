@@ -2,7 +2,7 @@
 #include "XDisplay.h"
 #include "app/ClockWindow.h"
 #include "platform/null/FakeClock.h"
-#include "platform/null/NoWindowPlace.h"
+#include "platform/x11/X11WindowPlace.h"
 #include "platform/null/NoWindowSurface.h"
 #include "platform/x11/X11WindowSurface.h"
 
@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 #include <QtTest>
 #include <cmath>
+#include <optional>
 
 // The clock window on a real X server, shown once through the X11 surface (its picture and shape
 // sent straight to the server) and once through Qt's own mask and repaint, side by side: both
@@ -31,7 +32,7 @@ class TestWindowSurface : public QObject {
 
     const XDisplay& m_display;
     FakeClock m_clock{QDateTime(QDate(2026, 12, 17), QTime(9, 59, 58))};
-    NoWindowPlace m_place;
+    X11WindowPlace m_place; // where the server has each window, as the program asks it
     X11WindowSurface m_x11;
     NoWindowSurface m_none;
     std::unique_ptr<ClockWindow> m_direct;
@@ -253,8 +254,7 @@ private slots:
     }
 
     // Two monitors of different scales, LEFT at 1 and RIGHT at 2 (Qt's per-monitor factors): the
-    // face is exact on each. The windows are made on the monitor they show on: moved across from
-    // LEFT, a window asked to go to 340,10 came to rest at 360,20 on Qt 6.4.
+    // face is exact on each, for windows made on the monitor they show on.
     void sameFaceOnMonitorsOfTwoScales() {
         if (QGuiApplication::screens().size() != 2) {
             QVERIFY2(!qEnvironmentVariableIsSet(CopyMarker), "the copy has no two monitors");
@@ -280,6 +280,42 @@ private slots:
             forBoth([](ClockWindow& clock) { clock.refresh(); });
             expectSamePixels();
         }
+    }
+
+    // A window the program sends from the monitor at 1 onto the one at 2 lands where it was sent,
+    // in logical pixels as in device ones, and takes the new scale. Qt 6.4 alone takes the new
+    // place for one at the old scale (360,20 here); the place the server reports sets it right.
+    void movedOntoMonitorOfAnotherScale() {
+        if (QGuiApplication::screens().size() != 2) {
+            QVERIFY2(!qEnvironmentVariableIsSet(CopyMarker), "the copy has no two monitors");
+            runAtScale(QStringLiteral("QT_SCREEN_SCALE_FACTORS=LEFT=1;RIGHT=2"));
+            return;
+        }
+        forBoth([](ClockWindow& clock) {
+            clock.setFormat(QStringLiteral("h:mm:ss"));
+            clock.setLook(Look(FaceLook::Outline));
+            clock.refresh();
+        });
+        expectSamePixels();
+        const QPoint target(MonitorWidth + 20, 10);
+        const QPoint device(MonitorWidth + 40, 20);
+        m_direct->placeAt(target);
+        std::optional<XDisplay::Window> shown;
+        const bool landed = XDisplay::waitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                shown = m_display.window(quint32(m_direct->winId()));
+                return shown && shown->geometry.topLeft() == device &&
+                       m_direct->pos() == target && m_direct->face().scale() == 2;
+            },
+            20000);
+        const QPoint at = shown ? shown->geometry.topLeft() : QPoint();
+        QVERIFY2(landed, qPrintable(QStringLiteral("device %1,%2, logical %3,%4, scale %5")
+                                        .arg(at.x())
+                                        .arg(at.y())
+                                        .arg(m_direct->pos().x())
+                                        .arg(m_direct->pos().y())
+                                        .arg(m_direct->face().scale())));
     }
 
     // A window over the clock, gone again: the server paints what it uncovers by itself.
