@@ -1,79 +1,18 @@
-#include "FakePlatform.h"
-#include "LoopbackResolver.h"
+#include "WindowRig.h"
 #include "alarms/AlarmEditor.h"
-#include "alarms/AlarmNotifier.h"
-#include "app/ClockSession.h"
 #include "calendar/CalendarWindow.h"
 #include "format/FormatDesigner.h"
 #include "info/AboutBox.h"
-#include "media/CommandLauncher.h"
-#include "media/MediaPlayer.h"
 #include "nettime/SyncWindow.h"
 #include "options/OptionsDialog.h"
-#include "settings/Settings.h"
 #include "themes/ThemeEditor.h"
 #include "timers/TimerEditor.h"
-#include "timers/Timers.h"
 #include "timers/TimersWindow.h"
 
-#include <QApplication>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <functional>
-#include <memory>
-#include <vector>
 
-namespace {
-
-const QDateTime Now(QDate(2000, 8, 1), QTime(14, 0, 56));
-
-// Everything the windows are made with: the fake platform, a session for the Options dialog, and
-// the services the other windows take directly.
-struct Rig {
-    Rig()
-        : fakes(Now), session(fakes.platform), player(sound, fakes.platform.folder),
-          launcher(player, shell), notifier(launcher),
-          timers(*fakes.clock, FormatLocale::english(), QLocale::c(),
-                 folder.filePath(QStringLiteral("timers.ini"))) {}
-
-    QWidget* keep(QWidget* window) {
-        windows.emplace_back(window);
-        return window;
-    }
-
-    // The alarm's message window, as an alarm with a message opens it.
-    QWidget* alarmMessage() {
-        AlarmRec alarm;
-        alarm.setMessage(QStringLiteral("Wake up"));
-        notifier.ring({alarm});
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("AlarmMessage"))
-                return w;
-        return nullptr;
-    }
-
-    QTemporaryDir folder;
-    FakePlatform fakes;
-    ClockSession session;
-    RecordingSoundDevice sound;
-    RecordingShell shell;
-    MediaPlayer player;
-    CommandLauncher launcher;
-    AlarmNotifier notifier;
-    Timers timers;
-    AlarmRec edited;
-    Settings settings;
-    RecordingClockSetter setter;
-    LoopbackResolver resolver;
-    std::vector<std::unique_ptr<QWidget>> windows;
-};
-
-using MakeWindow = std::function<QWidget*(Rig&)>;
-
-} // namespace
-
-Q_DECLARE_METATYPE(MakeWindow)
+using namespace WindowRig;
 
 // Each window's caption, which the window manager shows as it is, and the windows that ask it for
 // a title bar without buttons.
