@@ -189,8 +189,9 @@ private slots:
     void commandsOpenTheirWindows() {
         QFETCH(QString, option);
         QFETCH(QString, title);
-        // The synchronisation asks a server on this machine only, which is not there.
-        ProgramProcess::writeSettings("[Options]\nserver=127.0.0.1\n");
+        // The synchronisation asks a server on this machine only, which is not there, and waits
+        // for it long enough that its window is still open when the test asks again.
+        ProgramProcess::writeSettings("[Options]\nserver=127.0.0.1\ninet_timeout=100000\n");
         SessionBus bus;
         ClockOnDisplay desk(withWindowManager());
         startClock(desk, bus);

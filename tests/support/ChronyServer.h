@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChildOfTest.h"
+#include "TestRoot.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -31,7 +32,7 @@ public:
     quint16 port() const { return m_port; }
 
     bool start() {
-        const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
+        const QString folder = TestRoot();
         QFile conf(folder + "/chrony.conf");
         if (!conf.open(QIODevice::WriteOnly))
             return false;

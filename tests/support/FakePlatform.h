@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestRoot.h"
 #include "platform/Platform.h"
 #include "platform/null/FakeClock.h"
 #include "platform/null/FakeGlobalHotkeys.h"
@@ -17,7 +18,7 @@
 // pointers stay valid while `platform` lives; `sound` is null when another device was handed in.
 struct FakePlatform {
     explicit FakePlatform(const QDateTime& now, std::unique_ptr<SoundDevice> device = {}) {
-        const QString folder = qEnvironmentVariable("HORVEL_TEST_ROOT");
+        const QString folder = TestRoot();
         auto fakeClock = std::make_unique<FakeClock>(now);
         auto fakeSetter = std::make_unique<RecordingClockSetter>();
         clockSetter = fakeSetter.get();

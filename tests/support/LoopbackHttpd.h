@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChildOfTest.h"
+#include "TestRoot.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,7 @@ public:
     QString server() const { return QString("127.0.0.1:%1").arg(m_port); }
 
 private:
-    QTemporaryDir m_site{qEnvironmentVariable("HORVEL_TEST_ROOT") + "/site-XXXXXX"};
+    QTemporaryDir m_site{TestRoot() + "/site-XXXXXX"};
     QProcess m_process;
     quint16 m_port = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestRoot.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QProcess>
@@ -23,7 +25,7 @@ public:
     ProgramProcess(const ProgramProcess&) = delete;
     ProgramProcess& operator=(const ProgramProcess&) = delete;
 
-    static QString root() { return qEnvironmentVariable("HORVEL_TEST_ROOT"); }
+    static QString root() { return TestRoot(); }
     static QString programFolder();
     static QString settingsFile();
     static QString markerFile();

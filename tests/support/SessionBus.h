@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChildOfTest.h"
+#include "TestRoot.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -12,12 +13,11 @@ class SessionBus {
 public:
     SessionBus() {
         endWithTheTest(m_process);
-        m_process.start(QStringLiteral("dbus-daemon"),
-                        {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                         QStringLiteral("--print-address"),
-                         QStringLiteral("--address=unix:path=") +
-                             qEnvironmentVariable("HORVEL_TEST_ROOT") +
-                             QStringLiteral("/session-bus")});
+        m_process.start(
+            QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--nofork"),
+             QStringLiteral("--print-address"),
+             QStringLiteral("--address=unix:path=") + TestRoot() + QStringLiteral("/session-bus")});
         // It prints its address once it listens.
         const QDeadlineTimer deadline(30000);
         while (!m_process.canReadLine() && m_process.state() != QProcess::NotRunning &&
