@@ -1,4 +1,5 @@
 #include "ClockOnDisplay.h"
+#include "FailureShot.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -144,16 +145,7 @@ private slots:
     }
 
     void cleanup() {
-        if (QTest::currentTestFailed() && !m_lastShot.isNull()) {
-            // The test's home is removed when the run ends: keep the evidence in the build folder.
-            const QString folder =
-                qEnvironmentVariable("HORVEL_BUILD_DIR") + QStringLiteral("/e2e_desktop-failures");
-            QDir().mkpath(folder);
-            const QString path =
-                folder + QStringLiteral("/%1.png").arg(QTest::currentTestFunction());
-            if (m_lastShot.save(path))
-                qInfo("screenshot of the clock: %s", qPrintable(path));
-        }
+        KeepFailureShot(m_lastShot, "e2e_desktop", "screenshot of the clock");
         m_desk.reset();
     }
 

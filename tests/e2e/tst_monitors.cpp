@@ -60,6 +60,12 @@ class TestMonitors : public QObject {
         return desk;
     }
     static void addWindowManagerColumn() { QTest::addColumn<bool>("windowManager"); }
+    // One row under openbox and one without a window manager.
+    static void addWindowManagerRows() {
+        addWindowManagerColumn();
+        QTest::newRow("openbox") << true;
+        QTest::newRow("no window manager") << false;
+    }
     static QString withOrWithout(bool windowManager) {
         return windowManager ? QStringLiteral("openbox") : QStringLiteral("no window manager");
     }
@@ -129,11 +135,7 @@ private slots:
     }
 
     // Another primary: a clock on RIGHT, which becomes the primary, stays where it is.
-    void primaryChanged_data() {
-        addWindowManagerColumn();
-        QTest::newRow("openbox") << true;
-        QTest::newRow("no window manager") << false;
-    }
+    void primaryChanged_data() { addWindowManagerRows(); }
     void primaryChanged() {
         QFETCH(bool, windowManager);
         const QPoint place(1640, 500);
@@ -153,11 +155,7 @@ private slots:
 
     // Dragged from LEFT across the boundary, mostly onto RIGHT: the place and RIGHT are saved,
     // and the next start puts the clock there again.
-    void draggedAcrossTheBoundaryAndRestarted_data() {
-        addWindowManagerColumn();
-        QTest::newRow("openbox") << true;
-        QTest::newRow("no window manager") << false;
-    }
+    void draggedAcrossTheBoundaryAndRestarted_data() { addWindowManagerRows(); }
     void draggedAcrossTheBoundaryAndRestarted() {
         QFETCH(bool, windowManager);
         const QPoint place(900, 300);

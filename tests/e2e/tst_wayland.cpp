@@ -1,5 +1,6 @@
 #include "ChildOfTest.h"
 #include "ClockOnDisplay.h"
+#include "FailureShot.h"
 #include "WestonSession.h"
 
 #include <QtTest>
@@ -118,15 +119,7 @@ private slots:
     }
 
     void cleanup() {
-        if (QTest::currentTestFailed() && !m_lastShot.isNull()) {
-            const QString folder =
-                qEnvironmentVariable("HORVEL_BUILD_DIR") + QStringLiteral("/e2e_wayland-failures");
-            QDir().mkpath(folder);
-            const QString path =
-                folder + QStringLiteral("/%1.png").arg(QTest::currentTestFunction());
-            if (m_lastShot.save(path))
-                qInfo("the compositor's picture: %s", qPrintable(path));
-        }
+        KeepFailureShot(m_lastShot, "e2e_wayland", "the compositor's picture");
         m_desk.reset();
         m_weston.reset();
         m_host.reset();

@@ -2,8 +2,8 @@
 #include "XDisplay.h"
 #include "app/ClockWindow.h"
 #include "platform/null/FakeClock.h"
-#include "platform/x11/X11WindowPlace.h"
 #include "platform/null/NoWindowSurface.h"
+#include "platform/x11/X11WindowPlace.h"
 #include "platform/x11/X11WindowSurface.h"
 
 #include <QApplication>
@@ -124,6 +124,18 @@ class TestWindowSurface : public QObject {
         QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0,
                  output.constData());
         QVERIFY2(output.contains("Totals: 3 passed"), output.constData());
+    }
+
+    // Whether this is the copy of the test on two monitors, LEFT at 1 and RIGHT at 2; if not, the
+    // row has just run in such a copy, and its outcome is this row's.
+    static bool onMonitorsOfTwoScales() {
+        if (QGuiApplication::screens().size() == 2)
+            return true;
+        [] {
+            QVERIFY2(!qEnvironmentVariableIsSet(CopyMarker), "the copy has no two monitors");
+            runAtScale(QStringLiteral("QT_SCREEN_SCALE_FACTORS=LEFT=1;RIGHT=2"));
+        }();
+        return false;
     }
 
     void expectSamePixels() {
@@ -256,11 +268,8 @@ private slots:
     // Two monitors of different scales, LEFT at 1 and RIGHT at 2 (Qt's per-monitor factors): the
     // face is exact on each, for windows made on the monitor they show on.
     void sameFaceOnMonitorsOfTwoScales() {
-        if (QGuiApplication::screens().size() != 2) {
-            QVERIFY2(!qEnvironmentVariableIsSet(CopyMarker), "the copy has no two monitors");
-            runAtScale(QStringLiteral("QT_SCREEN_SCALE_FACTORS=LEFT=1;RIGHT=2"));
+        if (!onMonitorsOfTwoScales())
             return;
-        }
         // RIGHT starts at 320 logical pixels and is 160 wide and 240 high.
         const QPoint onRight(MonitorWidth, 0);
         for (const QPoint offset : {QPoint(0, 0), onRight}) {
@@ -286,11 +295,8 @@ private slots:
     // in logical pixels as in device ones, and takes the new scale. Qt 6.4 alone takes the new
     // place for one at the old scale (360,20 here); the place the server reports sets it right.
     void movedOntoMonitorOfAnotherScale() {
-        if (QGuiApplication::screens().size() != 2) {
-            QVERIFY2(!qEnvironmentVariableIsSet(CopyMarker), "the copy has no two monitors");
-            runAtScale(QStringLiteral("QT_SCREEN_SCALE_FACTORS=LEFT=1;RIGHT=2"));
+        if (!onMonitorsOfTwoScales())
             return;
-        }
         forBoth([](ClockWindow& clock) {
             clock.setFormat(QStringLiteral("h:mm:ss"));
             clock.setLook(Look(FaceLook::Outline));
@@ -305,8 +311,8 @@ private slots:
             [&] {
                 QCoreApplication::processEvents();
                 shown = m_display.window(quint32(m_direct->winId()));
-                return shown && shown->geometry.topLeft() == device &&
-                       m_direct->pos() == target && m_direct->face().scale() == 2;
+                return shown && shown->geometry.topLeft() == device && m_direct->pos() == target &&
+                       m_direct->face().scale() == 2;
             },
             20000);
         const QPoint at = shown ? shown->geometry.topLeft() : QPoint();
